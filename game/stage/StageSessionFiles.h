@@ -1,0 +1,49 @@
+#pragma once
+
+#include <string>
+
+namespace vb {
+
+class FileSystem;
+class PlayerSessionDataManager;
+class StageSessionDataManager;
+
+// The files of an unfinished stage: "StageSessionData", "UserSessionData" and
+// "OpponentSessionData", written and read as one set so that a crash at any moment resumes
+// the last turn start whose three files were all written, never a mix of two turns.
+class StageSessionFiles {
+  public:
+    // Full paths of the three files (GameData's save-file paths), in this order.
+    StageSessionFiles(FileSystem& fs, std::string stage_path, std::string user_path,
+                      std::string opponent_path);
+
+    // StageManager::SaveSessionFile: the board state, then candidate 0, then candidate 1.
+    // False (logged) when the disk failed; the set written before stays the one that loads.
+    bool Save(StageSessionDataManager& stage, PlayerSessionDataManager& user,
+              PlayerSessionDataManager& opponent);
+
+    // StageManager::LoadSessionFile: builds the board's square lists, then loads the saved set,
+    // or makes a new session when there is none or it is damaged or does not fit the board
+    // (such a set is moved aside and logged). True when a saved stage was loaded.
+    bool Load(StageSessionDataManager& stage, PlayerSessionDataManager& user,
+              PlayerSessionDataManager& opponent);
+
+    // Why the last Load started a new stage although a saved one was there; empty otherwise.
+    // The stage screen may show it.
+    const std::string& RefusedMessage() const { return refused_message_; }
+
+    // True when a saved stage exists (the board-state file alone decides).
+    bool Exists();
+
+    // GameManager::DeleteStageSessionFiles: only when a saved stage exists, then all files.
+    void Delete();
+
+  private:
+    FileSystem& fs_;
+    std::string stage_path_;
+    std::string user_path_;
+    std::string opponent_path_;
+    std::string refused_message_;
+};
+
+}  // namespace vb
