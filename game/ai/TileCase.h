@@ -1,0 +1,69 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+namespace vb {
+
+// The situations the opponent sorts a square into when it scores a path.
+enum class TileCase : std::int32_t {
+    ELE_VACANT_POOR = 0,
+    ELE_VACANT_STRONGHOLD = 1,
+    ELE_VACANT_BROKER = 2,
+    ELE_VACANT_GENERAL = 3,
+    ELE_OWN_LVL4 = 4,
+    ELE_OWN_LVL2_3 = 5,
+    ELE_OWN_LVL0_1 = 6,
+    ELE_OPP = 7,
+    DESTINY = 8,
+    CORE_COMMERCE_HAS_CRYSTAL_OVER_MT = 9,
+    CORE_COMMERCE_HAS_CRYSTAL_UNDER_MT = 10,
+    CORE_ROUTE_RECORDED = 11,
+    CORE_ROUTE_NOT_RECORDED = 12,
+    CORE_GUILD_SUCCESS_OVER_PT = 13,
+    CORE_GUILD_SUCCESS_UNDER_PT = 14,
+    CORE_GUILD_FAILED_ROUTE_RECORDED = 15,
+    CORE_GUILD_FAILED_ROUTE_NOT_RECORDED = 16,
+    HQ_ROUTE_COMPLETED = 17,
+    HQ_ROUTE_NOT_COMPLETED = 18,
+    DV_NOTHING = 19,
+    DV_CRYSTAL_OVER_MT = 20,
+    DV_CRYSTAL_UNDER_MT = 21,
+    DV_MONSTER_OVER_PT = 22,
+    DV_MONSTER_UNDER_PT = 23,
+    DV_MONSTER_NO_SHAUN_ALLY = 24,
+    SUPERVISOR = 25,
+};
+
+// The names content files use for the cases, indexed by value.
+inline constexpr std::array<std::string_view, 26> kTileCaseNames{
+    "ELE_VACANT_POOR",
+    "ELE_VACANT_STRONGHOLD",
+    "ELE_VACANT_BROKER",
+    "ELE_VACANT_GENERAL",
+    "ELE_OWN_LVL4",
+    "ELE_OWN_LVL2_3",
+    "ELE_OWN_LVL0_1",
+    "ELE_OPP",
+    "DESTINY",
+    "CORE_COMMERCE_HAS_CRYSTAL_OVER_MT",
+    "CORE_COMMERCE_HAS_CRYSTAL_UNDER_MT",
+    "CORE_ROUTE_RECORDED",
+    "CORE_ROUTE_NOT_RECORDED",
+    "CORE_GUILD_SUCCESS_OVER_PT",
+    "CORE_GUILD_SUCCESS_UNDER_PT",
+    "CORE_GUILD_FAILED_ROUTE_RECORDED",
+    "CORE_GUILD_FAILED_ROUTE_NOT_RECORDED",
+    "HQ_ROUTE_COMPLETED",
+    "HQ_ROUTE_NOT_COMPLETED",
+    "DV_NOTHING",
+    "DV_CRYSTAL_OVER_MT",
+    "DV_CRYSTAL_UNDER_MT",
+    "DV_MONSTER_OVER_PT",
+    "DV_MONSTER_UNDER_PT",
+    "DV_MONSTER_NO_SHAUN_ALLY",
+    "SUPERVISOR",
+};
+
+}  // namespace vb
