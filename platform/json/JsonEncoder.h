@@ -1,0 +1,134 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include <fmt/format.h>
+
+#include "platform/json/EnumRange.h"
+#include "platform/json/InstanceRef.h"
+#include "platform/json/JsonPath.h"
+#include "platform/json/JsonRecord.h"
+#include "platform/json/JsonWriter.h"
+#include "platform/json/Range.h"
+#include "platform/json/SerializableMap.h"
+
+namespace vb {
+
+// Writes a record through its Visit declaration. A value that the reader would refuse (a float
+// that is not finite, a number outside its declared range or enumeration, invalid UTF-8) is
+// logged as an error and written in its nearest readable form: non-finite floats as 0,
+// numbers clamped into range, bad bytes as U+FFFD. A save is never written that cannot be read.
+class JsonEncoder {
+  public:
+    // source names the file in log lines.
+    explicit JsonEncoder(std::string_view source) : source_(source) {}
+
+    template <class T>
+    std::string Encode(const T& record) {
+        Write(record);
+        return writer_.Take();
+    }
+
+    // The visitor calls of a record's Visit.
+    template <class T>
+    void operator()(std::string_view name, const T& field) {
+        BeginMember(name);
+        Write(field);
+        path_.Pop();
+    }
+    template <class T>
+    void operator()(std::string_view name, const T& field, Range<T> range) {
+        BeginMember(name);
+        Write(Clamped(field, range));
+        path_.Pop();
+    }
+    template <class T>
+    void operator()(std::string_view name, const std::vector<T>& list, Range<T> range) {
+        BeginMember(name);
+        WriteList(list, [&](const T& item) { Write(Clamped(item, range)); });
+        path_.Pop();
+    }
+
+  private:
+    void BeginMember(std::string_view name) {
+        writer_.Key(name);
+        path_.PushMember(name);
+    }
+
+    void Write(bool value) { writer_.Bool(value); }
+    void Write(int value) { writer_.Int(value); }
+    void Write(float value);
+    void Write(const std::string& text);
+    void Write(const InstanceRef& ref);
+
+    template <class E>
+    requires std::is_enum_v<E>
+    void Write(E value) {
+        const auto raw = static_cast<int>(value);
+        Write(Clamped(raw, Range{EnumRange<E>::min, EnumRange<E>::max}));
+    }
+
+    template <class T>
+    void Write(const std::vector<T>& list) {
+        WriteList(list, [&](const T& item) { Write(item); });
+    }
+
+    template <class K, class V>
+    void Write(const SerializableMap<K, V>& map) {
+        writer_.BeginObject();
+        BeginMember("m_keys");
+        writer_.BeginArray();
+        for (const auto& entry : map)
+            Write(entry.first);
+        writer_.EndArray();
+        path_.Pop();
+        BeginMember("m_values");
+        writer_.BeginArray();
+        for (const auto& entry : map)
+            Write(entry.second);
+        writer_.EndArray();
+        path_.Pop();
+        writer_.EndObject();
+    }
+
+    template <class T>
+    requires JsonRecord<T, JsonEncoder>
+    void Write(const T& record) {
+        writer_.BeginObject();
+        // Visit serves reading too, so it is not const; writing only reads the fields.
+        const_cast<T&>(record).Visit(*this);
+        writer_.EndObject();
+    }
+
+    template <class T, class WriteItem>
+    void WriteList(const std::vector<T>& list, WriteItem write_item) {
+        writer_.BeginArray();
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            path_.PushIndex(i);
+            write_item(list[i]);
+            path_.Pop();
+        }
+        writer_.EndArray();
+    }
+
+    template <class T>
+    T Clamped(T value, Range<T> range) {
+        // NaN passes: the float writer reports it.
+        if (!(value < range.min) && !(value > range.max)) return value;
+        const T clamped = value < range.min ? range.min : range.max;
+        Complain(fmt::format("{} is out of range {} to {}; written as {}", value, range.min,
+                             range.max, clamped));
+        return clamped;
+    }
+
+    void Complain(std::string_view what);
+
+    std::string_view source_;
+    JsonWriter writer_;
+    JsonPath path_;
+};
+
+}  // namespace vb
