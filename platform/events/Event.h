@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -64,7 +65,7 @@ class Event {
     }
 
     bool HasListeners() const { return core_ && core_->live > 0; }
-    size_t ListenerCount() const { return core_ ? core_->live : 0; }
+    std::size_t ListenerCount() const { return core_ ? core_->live : 0; }
     void SetOneShot(bool one_shot) { one_shot_ = one_shot; }
     bool IsOneShot() const { return one_shot_; }
 
@@ -77,7 +78,7 @@ class Event {
     struct Core : EventListeners {
         // A deque keeps the running listener in place when others are added meanwhile.
         std::deque<Slot> slots;
-        size_t live = 0;
+        std::size_t live = 0;
         Token next = 1;
         int raising = 0;
         bool alive = true;
@@ -104,13 +105,13 @@ class Event {
         }
         void Raise(bool one_shot, Args&... args) {
             ++raising;
-            size_t count = slots.size();
-            for (size_t i = 0; i < count && alive; ++i) {
+            std::size_t count = slots.size();
+            for (std::size_t i = 0; i < count && alive; ++i) {
                 if (slots[i].token != 0) slots[i].listener(args...);
             }
             --raising;
             if (one_shot) {
-                for (size_t i = 0; i < count; ++i)
+                for (std::size_t i = 0; i < count; ++i)
                     Drop(slots[i]);
             }
             Compact();
