@@ -64,12 +64,12 @@ void DiceWorld::AddStatic(const float half[3], const float centre[3], const char
     statics_.push_back(std::move(body));
 }
 
-Die& DiceWorld::AddDie(const float position[3], DiceDraw draw) {
+Die& DiceWorld::AddDie(const float position[3], Random& random) {
     if (!die_shape_) {
         const btScalar half = kDieSize / 2;
         die_shape_ = std::make_unique<btBoxShape>(btVector3(half, half, half));
     }
-    dice_.push_back(std::make_unique<Die>(*world_, *die_shape_, position, std::move(draw)));
+    dice_.push_back(std::make_unique<Die>(*world_, *die_shape_, position, random));
     return *dice_.back();
 }
 

@@ -32,7 +32,7 @@ class DiceWorld {
     DiceWorld& operator=(const DiceWorld&) = delete;
 
     // A die at rest at the given position, not yet started.
-    Die& AddDie(const float position[3], DiceDraw draw);
+    Die& AddDie(const float position[3], Random& random);
     const std::vector<std::unique_ptr<Die>>& Dice() const { return dice_; }
 
     // Runs as many fixed steps as fit into the time given so far.

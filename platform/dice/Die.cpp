@@ -28,8 +28,8 @@ constexpr float kFlat = 0.99f;
 }  // namespace
 
 Die::Die(btDiscreteDynamicsWorld& world, btCollisionShape& shape, const float position[3],
-         DiceDraw draw)
-    : world_(world), draw_(std::move(draw)) {
+         Random& random)
+    : world_(world), random_(random) {
     btTransform start;
     start.setIdentity();
     start.setOrigin(btVector3(position[0], position[1], position[2]));
@@ -107,7 +107,7 @@ void Die::TurnToRandomFace() {
     const btScalar s = std::sqrt(btScalar(0.5));
     const btQuaternion kFaceUp[6] = {{0, 0, 0, 1},  {1, 0, 0, 0},  {0, 0, s, s},
                                      {0, 0, -s, s}, {-s, 0, 0, s}, {s, 0, 0, s}};
-    const int way = draw_(0, 24);
+    const int way = random_.Range(0, 24);
     const btQuaternion turn(btVector3(0, 1, 0), SIMD_HALF_PI * btScalar(way % 4));
     btTransform t = body_->getWorldTransform();
     t.setRotation(turn * kFaceUp[way / 4]);
@@ -116,9 +116,9 @@ void Die::TurnToRandomFace() {
 }
 
 void Die::Spin(int x_lo) {
-    const int x = draw_(x_lo, 100);
-    const int y = draw_(0, 100);
-    const int z = draw_(0, 100);
+    const int x = random_.Range(x_lo, 100);
+    const int y = random_.Range(0, 100);
+    const int z = random_.Range(0, 100);
     body_->applyTorqueImpulse(btVector3(x, y, z) * kTorqueImpulse);
     if (!rolled_) {
         const btVector3 spin = body_->getAngularVelocity();

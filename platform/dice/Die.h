@@ -4,9 +4,9 @@
 #include <string>
 #include <string_view>
 
-#include "platform/dice/DiceDraw.h"
 #include "platform/dice/DicePose.h"
 #include "platform/events/Event.h"
+#include "platform/random/Random.h"
 
 class btCollisionShape;
 class btDiscreteDynamicsWorld;
@@ -28,7 +28,7 @@ class Die {
     };
 
     Die(btDiscreteDynamicsWorld& world, btCollisionShape& shape, const float position[3],
-        DiceDraw draw);
+        Random& random);
     ~Die();
     Die(const Die&) = delete;
     Die& operator=(const Die&) = delete;
@@ -66,7 +66,7 @@ class Die {
     void Kick();
 
     btDiscreteDynamicsWorld& world_;
-    DiceDraw draw_;
+    Random& random_;
     Tag tag_{"Dice", this};
     std::unique_ptr<btDefaultMotionState> motion_;
     std::unique_ptr<btRigidBody> body_;

@@ -16,11 +16,11 @@ int CheckedCount(int dice_count) {
 
 }  // namespace
 
-PhysicalDiceRoll::PhysicalDiceRoll(int dice_count, DiceDraw draw) {
+PhysicalDiceRoll::PhysicalDiceRoll(int dice_count, Random& random) {
     const int count = CheckedCount(dice_count);
     for (int i = 0; i < count; ++i) {
         const float position[3] = {(i - (count - 1) / 2.0f) * kSpacing, DiceWorld::kDropHeight, 0};
-        Die& die = world_.AddDie(position, draw);
+        Die& die = world_.AddDie(position, random);
         die.OnStopped.Add([this, i](int value) {
             ++stopped_;
             OnDieStopped.Invoke(i, value);

@@ -16,7 +16,7 @@ class PhysicalDiceRoll {
     static constexpr double kMaxSeconds = 60;
 
     // dice_count outside 1 to 3 is logged and treated as 1.
-    PhysicalDiceRoll(int dice_count, DiceDraw draw);
+    PhysicalDiceRoll(int dice_count, Random& random);
 
     // Advances the throw; the dice start on the first step.
     void Step(double dt) { world_.Step(dt); }

@@ -4,17 +4,19 @@
 
 #include "platform/dice/PhysicalDiceRoll.h"
 #include "platform/log/Log.h"
-#include "tests/platform/dice/SeededDraw.h"
+#include "platform/random/Random.h"
 
 namespace vb {
 
 TEST(DiceScheduleDriver, FramesOfTheGameLoopThrowTheSameDiceAsFixedSteps) {
     LogCapture quiet;
-    PhysicalDiceRoll direct(2, SeededDraw(4));
+    Random first(4);
+    PhysicalDiceRoll direct(2, first);
     ASSERT_TRUE(direct.RunToEnd());
 
     Scheduler scheduler;
-    PhysicalDiceRoll driven(2, SeededDraw(4));
+    Random again(4);
+    PhysicalDiceRoll driven(2, again);
     {
         DiceScheduleDriver driver(scheduler, driven.World());
         ASSERT_TRUE(scheduler.RunUntil([&] { return driven.Finished(); }, 30, 1.0 / 50));

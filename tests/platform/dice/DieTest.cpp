@@ -4,14 +4,15 @@
 
 #include "platform/dice/DiceWorld.h"
 #include "platform/log/Log.h"
-#include "tests/platform/dice/SeededDraw.h"
+#include "platform/random/Random.h"
 
 namespace vb {
 
 TEST(Die, HangsSpinningWithoutGravityUntilReleasedAtHalfASecond) {
     DiceWorld world;
     const float at[3] = {0, DiceWorld::kDropHeight, 0};
-    Die& die = world.AddDie(at, SeededDraw(5));
+    Random random(5);
+    Die& die = world.AddDie(at, random);
     die.Start();
     while (world.Time() < 0.49)
         world.StepFixed();
@@ -33,11 +34,11 @@ TEST(Die, DieRestingOnAnotherIsKickedOffBeforeItReports) {
     DiceWorld world;
     const float below[3] = {0, DiceWorld::kDieSize / 2, 0};
     const float above[3] = {0, DiceWorld::kDieSize * 2, 0};
-    world.AddDie(below, SeededDraw(1));
-    int still_draws = 1 + 5 * 3;
-    DiceDraw later = SeededDraw(9);
-    Die& die =
-        world.AddDie(above, [&](int lo, int hi) { return still_draws-- > 0 ? 0 : later(lo, hi); });
+    Random random(9);
+    world.AddDie(below, random);
+    // Lying square and five spins of nothing; the kicks draw freely.
+    random.Script({0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+    Die& die = world.AddDie(above, random);
     die.Start();
     while (!die.Stopped() && world.Time() < 30)
         world.StepFixed();

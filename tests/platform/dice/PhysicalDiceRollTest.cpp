@@ -7,17 +7,17 @@
 
 #include "platform/dice/DieFaces.h"
 #include "platform/log/Log.h"
-#include "tests/platform/dice/SeededDraw.h"
+#include "platform/random/Random.h"
 
 namespace vb {
 
 namespace {
 
-std::vector<int> Faces(std::uint32_t seed, int rolls, int dice) {
+std::vector<int> Faces(std::uint64_t seed, int rolls, int dice) {
     std::vector<int> faces;
-    DiceDraw draw = SeededDraw(seed);
+    Random random(seed);
     for (int i = 0; i < rolls; ++i) {
-        PhysicalDiceRoll roll(dice, draw);
+        PhysicalDiceRoll roll(dice, random);
         EXPECT_TRUE(roll.RunToEnd());
         for (int v : roll.Values())
             faces.push_back(v);
@@ -52,7 +52,8 @@ TEST(PhysicalDiceRoll, SameSeedSameFaces) {
 TEST(PhysicalDiceRoll, EachDieReportsOnceLyingFlatOnTheFloor) {
     LogCapture quiet;
     for (int dice : {2, 3}) {
-        PhysicalDiceRoll roll(dice, SeededDraw(dice));
+        Random random(dice);
+        PhysicalDiceRoll roll(dice, random);
         std::vector<int> reports(dice, 0);
         roll.OnDieStopped.Add([&](int index, int value) {
             ++reports[index];
@@ -72,7 +73,8 @@ TEST(PhysicalDiceRoll, EachDieReportsOnceLyingFlatOnTheFloor) {
 }
 
 TEST(PhysicalDiceRoll, NewContactsAreAnnouncedWithTheOtherBodysTag) {
-    PhysicalDiceRoll roll(2, SeededDraw(3));
+    Random random(3);
+    PhysicalDiceRoll roll(2, random);
     std::vector<std::string> tags;
     roll.OnContact.Add([&](int, std::string_view tag) { tags.emplace_back(tag); });
     roll.Step(0.5);
@@ -85,10 +87,12 @@ TEST(PhysicalDiceRoll, NewContactsAreAnnouncedWithTheOtherBodysTag) {
 
 TEST(PhysicalDiceRoll, FrameTimeDoesNotChangeTheThrow) {
     LogCapture quiet;
-    PhysicalDiceRoll fixed(2, SeededDraw(11));
+    Random first(11);
+    PhysicalDiceRoll fixed(2, first);
     ASSERT_TRUE(fixed.RunToEnd());
     for (double frame : {1.0 / 60, 1.0 / 144, 0.037}) {
-        PhysicalDiceRoll framed(2, SeededDraw(11));
+        Random again(11);
+        PhysicalDiceRoll framed(2, again);
         while (!framed.Finished())
             framed.Step(frame);
         EXPECT_EQ(framed.Values(), fixed.Values()) << frame;
@@ -98,7 +102,8 @@ TEST(PhysicalDiceRoll, FrameTimeDoesNotChangeTheThrow) {
 TEST(PhysicalDiceRoll, DiceCountOutOfRangeThrowsOneDie) {
     for (int count : {0, 4, -1}) {
         LogCapture log;
-        PhysicalDiceRoll roll(count, SeededDraw(1));
+        Random random(1);
+        PhysicalDiceRoll roll(count, random);
         EXPECT_EQ(roll.DiceCount(), 1);
         EXPECT_TRUE(log.Contains("Dice count " + std::to_string(count) + " out of range"));
     }
