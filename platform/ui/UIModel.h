@@ -1,0 +1,67 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/math/Vector2.h"
+#include "platform/ui/Node.h"
+
+namespace vb::ui {
+
+// What a tap at a point lands on: the topmost node that catches taps, and the button
+// that handles it (the node's own or its nearest ancestor's), if any.
+struct HitResult {
+    Node* node = nullptr;
+    Button* button = nullptr;
+};
+
+// One node to draw, with the product of its CanvasGroups' alphas, and whether
+// taps can reach it.
+struct DrawItem {
+    Node* node = nullptr;
+    float alpha = 1;
+    bool raycasts = true;
+};
+
+// The game's UI: its canvases (root nodes with a Canvas part), the order they are
+// drawn in and the hit test the window and the autopilot press through.
+//
+// Points are canvas coordinates: logical pixels, origin at the centre of the
+// 1920x1080 screen, x to the right and y up (FromTopLeft converts window-style ones).
+class UIModel {
+  public:
+    static constexpr float kWidth = 1920;
+    static constexpr float kHeight = 1080;
+
+    UIModel();
+    ~UIModel();
+    UIModel(const UIModel&) = delete;
+    UIModel& operator=(const UIModel&) = delete;
+
+    // The newest live instance on this thread.
+    static UIModel* self() { return self_; }
+
+    // A full-screen root at the given sorting order.
+    Node& CreateCanvas(std::string name, int sortingOrder = 0);
+    // Takes a root over, giving it a Canvas part when it has none.
+    void AddCanvas(std::shared_ptr<Node> root);
+    // The live roots, oldest first (destroyed ones are dropped).
+    std::vector<Node*> Canvases();
+
+    // Every node active in the hierarchy, back to front: layers by sorting order (equal
+    // orders as added), each layer depth first with later children on top.
+    std::vector<DrawItem> DrawOrder();
+    HitResult HitTest(Vector2 point);
+    // A tap: hit test, then a pointer press on the button found. True when it fired.
+    bool Click(Vector2 point);
+
+    // From logical pixels with the origin top left and y down.
+    static Vector2 FromTopLeft(Vector2 p) { return {p.x - kWidth / 2, kHeight / 2 - p.y}; }
+
+  private:
+    std::vector<std::shared_ptr<Node>> roots_;
+    static thread_local UIModel* self_;
+};
+
+}  // namespace vb::ui

@@ -1,0 +1,129 @@
+#include "platform/ui/UIModel.h"
+
+#include <gtest/gtest.h>
+
+namespace vb::ui {
+namespace {
+
+Node& AddBox(Node& parent, std::string name, Vector2 position, Vector2 size) {
+    Node& node = parent.CreateChild(std::move(name));
+    node.SetPosition(position);
+    node.SetSize(size);
+    node.Add<Image>();
+    return node;
+}
+
+Button& AddButton(Node& parent, std::string name, Vector2 position, Vector2 size) {
+    return AddBox(parent, std::move(name), position, size).Add<Button>();
+}
+
+// The stage screen with a tutorial layer above it: a full-screen mask on the tutorial
+// canvas, and one stage button raised above the mask as a highlight.
+struct MaskedScreen {
+    UIModel model;
+    Node& tutorial = model.CreateCanvas("Tutorial", 5);  // made first, still drawn on top
+    Node& stage = model.CreateCanvas("Stage", 0);
+    Node& mask = AddBox(tutorial, "Mask", {0, 0}, {UIModel::kWidth, UIModel::kHeight});
+    Button& roll = AddButton(stage, "RollBtn", {700, -400}, {200, 100});
+    Button& map = AddButton(stage, "MapBtn", {-700, -400}, {200, 100});
+    int rolls = 0;
+    int maps = 0;
+    MaskedScreen() {
+        roll.onClick.Add([this] { ++rolls; });
+        map.onClick.Add([this] { ++maps; });
+    }
+};
+
+TEST(UIModel, MaskOnTheHigherCanvasBlocksAndARaisedNodeRisesAboveIt) {
+    MaskedScreen s;
+    EXPECT_EQ(s.model.HitTest({700, -400}).node, &s.mask);
+    EXPECT_EQ(s.model.HitTest({700, -400}).button, nullptr);
+    EXPECT_FALSE(s.model.Click({700, -400}));
+
+    auto& lift = s.roll.node().Add<Canvas>();
+    lift.overrideSorting = true;
+    lift.sortingOrder = 6;
+    EXPECT_TRUE(s.model.Click({700, -400}));
+    EXPECT_FALSE(s.model.Click({-700, -400}));  // the rest stays under the mask
+    EXPECT_EQ(s.rolls, 1);
+    EXPECT_EQ(s.maps, 0);
+
+    lift.sortingOrder = 4;  // lifted, but not above the mask
+    EXPECT_FALSE(s.model.Click({700, -400}));
+
+    s.mask.Get<Image>()->raycastTarget = false;
+    EXPECT_TRUE(s.model.Click({-700, -400}));
+    s.tutorial.Destroy();
+    EXPECT_EQ(s.model.Canvases(), std::vector<Node*>{&s.stage});
+    EXPECT_TRUE(s.model.Click({700, -400}));
+    EXPECT_EQ(s.rolls, 2);
+}
+
+TEST(UIModel, LaterChildrenAreOnTopAndTapsBubbleToTheButton) {
+    UIModel model;
+    Node& canvas = model.CreateCanvas("Stage");
+    Button& under = AddButton(canvas, "Under", {0, 0}, {400, 400});
+    Button& over = AddButton(canvas, "Over", {100, 0}, {200, 200});
+    Node& label = over.node().CreateChild("Label");
+    label.SetSize({200, 200});
+    label.Add<Text>().raycastTarget = true;
+
+    EXPECT_EQ(model.HitTest({150, 0}).node, &label);
+    EXPECT_EQ(model.HitTest({150, 0}).button, &over);
+    EXPECT_EQ(model.HitTest({-150, 0}).button, &under);
+    EXPECT_EQ(model.HitTest({300, 0}).node, nullptr);
+
+    over.node().SetSiblingIndex(0);
+    EXPECT_EQ(model.HitTest({150, 0}).button, &under);
+    under.node().SetActive(false);
+    EXPECT_EQ(model.HitTest({150, 0}).button, &over);
+
+    // A button that cannot be pressed still swallows the tap.
+    over.interactable = false;
+    EXPECT_EQ(model.HitTest({150, 0}).button, &over);
+    EXPECT_FALSE(model.Click({150, 0}));
+}
+
+TEST(UIModel, HitTestFollowsRotationScaleAndPassThroughGroups) {
+    UIModel model;
+    Node& canvas = model.CreateCanvas("Stage");
+    Node& group = canvas.CreateChild("Group");
+    group.SetPosition({500, 0});
+    group.SetScale({2, 2});
+    Button& bar = AddButton(group, "Bar", {50, 0}, {100, 20});  // centre at x 600, 200 x 40
+    bar.node().SetRotation(90);                                 // now 40 wide, 200 high
+
+    EXPECT_EQ(model.HitTest({600, 90}).button, &bar);
+    EXPECT_EQ(model.HitTest({600, -90}).button, &bar);
+    EXPECT_EQ(model.HitTest({680, 0}).button, nullptr);
+    EXPECT_EQ(model.HitTest(UIModel::FromTopLeft({1560, 450})).button, &bar);
+
+    group.Add<CanvasGroup>().blocksRaycasts = false;
+    EXPECT_EQ(model.HitTest({600, 90}).node, nullptr);
+    group.SetScale({0, 0});  // a squashed node is never hit, and does not break the test
+    group.Get<CanvasGroup>()->blocksRaycasts = true;
+    EXPECT_EQ(model.HitTest({600, 90}).node, nullptr);
+}
+
+TEST(UIModel, DrawOrderSortsLayersAndMultipliesGroupAlpha) {
+    UIModel model;
+    Node& top = model.CreateCanvas("Top", 2);
+    Node& bottom = model.CreateCanvas("Bottom", 1);
+    Node& faded = bottom.CreateChild("Faded");
+    faded.Add<CanvasGroup>().alpha = 0.5f;
+    Node& inner = faded.CreateChild("Inner");
+    inner.Add<CanvasGroup>().alpha = 0.5f;
+    Node& raised = inner.CreateChild("Raised");
+    raised.Add<Canvas>().overrideSorting = true;
+    raised.Get<Canvas>()->sortingOrder = 3;
+    bottom.CreateChild("Hidden").SetActive(false);
+
+    std::vector<Node*> nodes;
+    for (const DrawItem& item : model.DrawOrder())
+        nodes.push_back(item.node);
+    EXPECT_EQ(nodes, (std::vector<Node*>{&bottom, &faded, &inner, &top, &raised}));
+    EXPECT_FLOAT_EQ(model.DrawOrder().back().alpha, 0.25f);
+}
+
+}  // namespace
+}  // namespace vb::ui
