@@ -36,7 +36,8 @@ bool Button::Fire() {
     // A click action may destroy the panel around this button: the button and its
     // ancestors are freed only once every listener has run.
     std::vector<std::shared_ptr<Node>> keep_alive;
-    for (Node* n = &node(); n; n = n->parent()) keep_alive.push_back(n->shared_from_this());
+    for (Node* n = &node(); n; n = n->parent())
+        keep_alive.push_back(n->shared_from_this());
     onClick.Invoke();
     return true;
 }
