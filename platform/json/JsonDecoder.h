@@ -68,7 +68,7 @@ class JsonDecoder {
     template <class ReadValue>
     void ReadMember(std::string_view name, ReadValue read_value) {
         if (failed_) return;
-        const std::optional<Index> node = doc_.Member(object_, name);
+        const std::optional<Index> node = doc_.Member(object_, name, cursor_);
         if (!node) return;
         path_.PushMember(name);
         read_value(*node);
@@ -102,9 +102,12 @@ class JsonDecoder {
     void Read(Index node, T& record) {
         if (!Expect(node, JsonKind::Object, "an object")) return;
         const Index outer = object_;
+        const Index outer_cursor = cursor_;
         object_ = node;
+        cursor_ = JsonDocument::FirstChild(node);
         record.Visit(*this);
         object_ = outer;
+        cursor_ = outer_cursor;
     }
 
     template <class T, class ReadItem>
@@ -142,7 +145,8 @@ class JsonDecoder {
 
     std::string_view source_;
     JsonDocument doc_;
-    Index object_ = 0;
+    Index object_ = 0;  // the object whose members are being read
+    Index cursor_ = 1;  // where in it to look for the next member
     JsonPath path_;
     bool failed_ = false;
     std::string error_;

@@ -32,6 +32,10 @@ class JsonDocument {
     Index Next(Index node) const { return nodes_[node].end; }
     // The value of an object's member.
     std::optional<Index> Member(Index object, std::string_view key) const;
+    // The same, searching from cursor (a key of object, or its end) round to the start, and
+    // moving cursor past the member found: members read in the order they were written are
+    // each found at the first try.
+    std::optional<Index> Member(Index object, std::string_view key, Index& cursor) const;
 
     void Clear();
 

@@ -1,6 +1,7 @@
 #include "platform/json/JsonParser.h"
 
 #include <algorithm>
+#include <optional>
 
 #include <fmt/format.h>
 
@@ -112,15 +113,26 @@ bool JsonParser::ParseMember(int depth) {
 bool JsonParser::CheckDuplicates(std::size_t first_key) {
     auto name = [&](const Key& key) { return doc_.Text(key.node); };
     const auto first = keys_.begin() + static_cast<std::ptrdiff_t>(first_key);
-    std::vector<Key> sorted(first, keys_.end());
+    std::optional<Key> twin;
+    if (keys_.end() - first <= 32) {
+        // Small objects, such as every record of ours, are compared pairwise.
+        for (auto later = first; later != keys_.end() && !twin; ++later) {
+            auto same = [&](const Key& earlier) { return name(earlier) == name(*later); };
+            if (std::any_of(first, later, same)) twin = *later;
+        }
+    } else {
+        std::vector<Key> sorted(first, keys_.end());
+        // Stable, so of two equal names the later one comes second.
+        std::stable_sort(sorted.begin(), sorted.end(),
+                         [&](const Key& a, const Key& b) { return name(a) < name(b); });
+        auto pair =
+            std::adjacent_find(sorted.begin(), sorted.end(),
+                               [&](const Key& a, const Key& b) { return name(a) == name(b); });
+        if (pair != sorted.end()) twin = *std::next(pair);
+    }
+    if (twin) return FailAt(twin->offset, fmt::format("duplicate member \"{}\"", name(*twin)));
     keys_.erase(first, keys_.end());
-    // Stable, so of two equal names the later one comes second.
-    std::stable_sort(sorted.begin(), sorted.end(),
-                     [&](const Key& a, const Key& b) { return name(a) < name(b); });
-    auto twin = std::adjacent_find(sorted.begin(), sorted.end(),
-                                   [&](const Key& a, const Key& b) { return name(a) == name(b); });
-    if (twin == sorted.end()) return true;
-    return FailAt(std::next(twin)->offset, fmt::format("duplicate member \"{}\"", name(*twin)));
+    return true;
 }
 
 bool JsonParser::ParseArray(int depth) {

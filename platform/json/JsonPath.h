@@ -11,6 +11,8 @@ namespace vb {
 // Member names are the string literals of the records' Visit declarations.
 class JsonPath {
   public:
+    JsonPath() { segments_.reserve(8); }
+
     void PushMember(std::string_view name) { segments_.push_back({name, 0}); }
     void PushIndex(std::size_t index) { segments_.push_back({{}, index}); }
     void Pop() { segments_.pop_back(); }

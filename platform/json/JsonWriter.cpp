@@ -102,22 +102,26 @@ bool JsonWriter::String(std::string_view text) {
     BeforeValue();
     bool valid = true;
     out_ += '"';
+    // Plain text is copied in runs; only escapes and bad bytes break a run.
+    std::size_t run = 0;
     for (std::size_t pos = 0; pos < text.size();) {
         const char c = text[pos];
+        if (static_cast<unsigned char>(c) >= 0x80) {
+            if (Utf8::Decode(text, pos) >= 0) continue;
+        } else if (!NeedsEscape(c)) {
+            ++pos;
+            continue;
+        }
+        out_.append(text.substr(run, pos - run));
         if (NeedsEscape(c)) {
             AppendEscape(out_, c);
-            ++pos;
-        } else if (static_cast<unsigned char>(c) < 0x80) {
-            out_ += c;
-            ++pos;
-        } else if (const std::size_t start = pos; Utf8::Decode(text, pos) >= 0) {
-            out_.append(text.substr(start, pos - start));
         } else {
             Utf8::Append(out_, 0xFFFD);
-            ++pos;
             valid = false;
         }
+        run = ++pos;
     }
+    out_.append(text.substr(run));
     out_ += '"';
     return valid;
 }

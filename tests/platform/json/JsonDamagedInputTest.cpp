@@ -60,9 +60,16 @@ TEST(JsonDamagedInput, EachIsRefusedWithFileAndPlaceAndLeavesTheRecordAlone) {
         {"duplicate member", R"({"_id":1,"_name":"","_id":2})",
          "Sample: duplicate member \"_id\" at byte 20 (line 1, column 21)"},
         {"nested duplicate", R"({"_pos":{"x":1,"x":1}})", "duplicate member \"x\" at byte 15"},
-        {"many members, one twice",
-         R"({"a":0,"b":0,"c":0,"d":0,"e":0,"f":0,"g":0,"h":0,"i":0,"j":0,"c":0})",
-         "duplicate member \"c\" at byte 61"},
+        {"many members, one twice", R"({"a":0,"b":0,"c":0,"d":0,"e":0,"f":0,"c":0})",
+         "duplicate member \"c\" at byte 37"},
+        {"40 members, one twice",
+         [] {
+             std::string text = "{";
+             for (int i = 0; i < 40; ++i)
+                 text += "\"m" + std::to_string(i % 39) + "\":0,";
+             return text + "\"_id\":0}";
+         }(),
+         "duplicate member \"m0\" at byte 303"},
         {"trailing comma", R"({"_list":[1,2,]})", "trailing comma before ']' at byte 14"},
         {"trailing comma in object", R"({"_id":1,})", "trailing comma before '}' at byte 9"},
         {"leading zero", R"({"_id":012})", "number with a leading zero at byte 7"},
