@@ -106,11 +106,11 @@ class Reader {
         const json* v = Member(obj, key);
         if (!v) return true;
         const bool fits =
-            v->is_number_integer() && v->get<std::int64_t>() >= lo && v->get<std::int64_t>() <= hi;
+            v->is_number_integer() && v->get<double>() >= lo && v->get<double>() <= hi;
         if (!fits)
             return Fail(At(path, key),
                         fmt::format("expected a whole number from {} to {}", lo, hi));
-        out = static_cast<int>(v->get<std::int64_t>());
+        out = static_cast<int>(v->get<double>());
         return true;
     }
 

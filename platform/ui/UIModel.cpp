@@ -90,7 +90,8 @@ void UIModel::AddCanvas(std::shared_ptr<Node> root) {
 }
 
 std::vector<Node*> UIModel::Canvases() {
-    std::erase_if(roots_, [](const auto& r) { return r->destroyed(); });
+    // A root moved under another node is drawn there, not twice.
+    std::erase_if(roots_, [](const auto& r) { return r->destroyed() || r->parent(); });
     std::vector<Node*> out;
     for (const auto& r : roots_)
         out.push_back(r.get());

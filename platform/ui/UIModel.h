@@ -46,7 +46,7 @@ class UIModel {
     Node& CreateCanvas(std::string name, int sortingOrder = 0);
     // Takes a root over, giving it a Canvas part when it has none.
     void AddCanvas(std::shared_ptr<Node> root);
-    // The live roots, oldest first (destroyed ones are dropped).
+    // The live roots, oldest first (destroyed ones and those put under a node are dropped).
     std::vector<Node*> Canvases();
 
     // Every node active in the hierarchy, back to front: layers by sorting order (equal

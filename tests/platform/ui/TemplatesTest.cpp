@@ -94,6 +94,8 @@ TEST(TemplateReader, ReportsTheFirstProblemWithItsJsonPath) {
          "/text/align: expected \"left\", \"center\" or \"right\""},
         {R"({"canvas": {"sortingOrder": 1.5}})",
          "/canvas/sortingOrder: expected a whole number from -32768 to 32767"},
+        {R"({"canvas": {"sortingOrder": 18446744073709551615}})",
+         "/canvas/sortingOrder: expected a whole number from -32768 to 32767"},
         {R"({"button": {"interactable": 1}})", "/button/interactable: expected true or false"},
         {R"({"animator": {"clips": ["Open", 3]}})", "/animator/clips/1: expected a string"},
     };

@@ -55,6 +55,9 @@ TEST(UIModel, MaskOnTheHigherCanvasBlocksAndARaisedNodeRisesAboveIt) {
     EXPECT_TRUE(s.model.Click({-700, -400}));
     s.tutorial.Destroy();
     EXPECT_EQ(s.model.Canvases(), std::vector<Node*>{&s.stage});
+    Node& popup = s.model.CreateCanvas("Popup", 9);
+    s.stage.AddChild(popup.shared_from_this());  // now part of the stage layer only
+    EXPECT_EQ(s.model.Canvases(), std::vector<Node*>{&s.stage});
     EXPECT_TRUE(s.model.Click({700, -400}));
     EXPECT_EQ(s.rolls, 2);
 }
