@@ -9,8 +9,10 @@
 
 namespace vb::ui {
 
-// What a tap at a point lands on: the topmost node that catches taps, and the button
-// that handles it (the node's own or its nearest ancestor's), if any.
+// What a tap at a point lands on: the topmost node that catches taps (an enabled Image or
+// Text with raycastTarget, or an enabled Button's own rect), and the button that handles
+// it (the node's own or its nearest enabled ancestor's), if any. A button that cannot be
+// pressed still swallows the tap.
 struct HitResult {
     Node* node = nullptr;
     Button* button = nullptr;
