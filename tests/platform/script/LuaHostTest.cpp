@@ -69,8 +69,8 @@ TEST_F(LuaHostTest, InstructionBudgetStopsRunawayScripts) {
     const char* runaways[] = {
         "while true do end",
         // pcall must not swallow the budget, however deeply nested.
-        "while true do pcall(function() while true do pcall(function() while true do end end) "
-        "end end) end",
+        ("while true do pcall(function() while true do pcall(function() while true do end end) "
+         "end end) end"),
         "local co = coroutine.wrap(function() while true do end end) co()",
     };
     for (const char* code : runaways) {
