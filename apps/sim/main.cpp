@@ -1,11 +1,34 @@
 #include <cstdio>
-#include <string_view>
+#include <string>
+
+#include <fmt/format.h>
+
+#include "apps/sim/SimCommands.h"
+
+namespace {
+
+void PrintHelp(std::FILE* out) {
+    fmt::print(out, "usage: votebank-sim COMMAND [options]\n\ncommands:\n");
+    for (const vb::SimCommand& command : vb::kSimCommands) {
+        fmt::print(out, "  {:<24} {}\n", command.usage, command.summary);
+    }
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2 || std::string_view(argv[1]) == "--help") {
-        std::puts("usage: votebank-sim COMMAND [options]");
-        return argc < 2 ? 2 : 0;
+    const vb::SimArgs args(argv + 1, argv + argc);
+    if (args.empty()) {
+        PrintHelp(stderr);
+        return 2;
     }
-    std::fprintf(stderr, "votebank-sim: unknown command '%s'\n", argv[1]);
+    if (args[0] == "--help" || args[0] == "-h") {
+        PrintHelp(stdout);
+        return 0;
+    }
+    for (const vb::SimCommand& command : vb::kSimCommands) {
+        if (command.name == args[0]) return command.run(vb::SimArgs(args.begin() + 1, args.end()));
+    }
+    fmt::print(stderr, "votebank-sim: unknown command '{}' (see votebank-sim --help)\n", args[0]);
     return 2;
 }

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vb {
+
+// The arguments after the command's name.
+using SimArgs = std::vector<std::string>;
+
+// One file per command, each answering the program's exit code.
+int RunCheckContent(const SimArgs& args);
+
+struct SimCommand {
+    std::string_view name;
+    std::string_view usage;
+    std::string_view summary;
+    int (*run)(const SimArgs& args);
+};
+
+// A new command is its declaration above and one line here.
+inline constexpr std::array kSimCommands{
+    SimCommand{"check-content", "check-content [DIR]",
+               "check the content files of DIR (default: the packaged ones)", &RunCheckContent},
+};
+
+}  // namespace vb

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <memory>
+
+#include "game/data/GameData.h"
+
+namespace vb {
+
+// Makes the one game content record reachable from every scene. Several games (one per thread)
+// may share one loaded record.
+class GameDataManager {
+  public:
+    GameDataManager();
+    explicit GameDataManager(std::shared_ptr<const GameData> data);
+    ~GameDataManager();
+    GameDataManager(const GameDataManager&) = delete;
+    GameDataManager& operator=(const GameDataManager&) = delete;
+
+    // The newest live manager of this thread, or none.
+    static GameDataManager* self() { return self_; }
+
+    const GameData& Data() const { return *data_; }
+    void SetData(std::shared_ptr<const GameData> data);
+
+  private:
+    std::shared_ptr<const GameData> data_;
+    static thread_local GameDataManager* self_;
+};
+
+}  // namespace vb
