@@ -4,7 +4,7 @@
 
 namespace vb {
 
-LogSink* LogSink::current_ = nullptr;
+thread_local LogSink* LogSink::current_ = nullptr;
 
 LogSink::LogSink() : previous_(current_) { current_ = this; }
 

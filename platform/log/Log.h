@@ -11,7 +11,7 @@ namespace vb {
 
 enum class LogLevel { Info, Warning, Error };
 
-// Receives the game's log lines. The newest live sink gets every line; when it is
+// Receives the game's log lines. The newest live sink on this thread gets every line; when it is
 // destroyed the one installed before it takes over again.
 class LogSink {
 public:
@@ -26,7 +26,7 @@ public:
 
 private:
     LogSink* previous_;
-    static LogSink* current_;
+    static thread_local LogSink* current_;
 };
 
 // The engine's log: plain text lines with a level.
