@@ -21,7 +21,7 @@ namespace vb {
 // given, so the same draws always give the same throw.
 class DiceWorld {
   public:
-    static constexpr double kStep = 1.0 / 120;
+    static constexpr double kStep = Die::kStep;
     static constexpr float kDieSize = 1;
     static constexpr float kTrayHalfWidth = 4;
     static constexpr float kDropHeight = 3;

@@ -48,18 +48,21 @@ class Die {
     // Raised whenever the die starts touching another body, with that body's tag.
     Event<std::string_view> OnContact;
 
+    // The world's fixed step, and the throw's times in steps of it.
+    static constexpr int kStepsPerSecond = 120;
+    static constexpr double kStep = 1.0 / kStepsPerSecond;
+    static constexpr int kSpinEverySteps = kStepsPerSecond / 10;  // 0.1 s
+    static constexpr int kReleaseStep = kStepsPerSecond / 2;      // 0.5 s
+    static constexpr int kRestSteps = kStepsPerSecond / 10;       // still 0.1 s: at rest
+    static constexpr int kSettleSteps = kStepsPerSecond * 6;      // kicked if unsettled by 6 s
+
+  private:
+    friend class DiceWorld;
+
     // Driven by the world around each fixed step.
     void BeforeStep();
     void AfterStep(bool on_floor);
     void Touched(std::string_view tag);
-    btRigidBody& Body() { return *body_; }
-
-    static constexpr int kSpinEverySteps = 12;  // 0.1 s
-    static constexpr int kReleaseStep = 60;     // 0.5 s
-    static constexpr int kRestSteps = 12;       // still for 0.1 s counts as at rest
-    static constexpr int kSettleSteps = 720;    // kicked when not settled within 6 s
-
-  private:
     void TurnToRandomFace();
     void Spin(int x_lo);
     bool Still() const;
