@@ -29,7 +29,7 @@ class JsonDecoder {
   public:
     using Index = JsonDocument::Index;
 
-    // source names the file in errors and log lines.
+    // source names the file in errors and log lines. One decoder reads one text.
     explicit JsonDecoder(std::string_view source) : source_(source) {}
 
     template <class T>

@@ -22,6 +22,7 @@ SampleRecord Filled() {
     r._crystals = 9;
     r._list = {1, -2};
     r._names = {"a", ""};
+    r._seen = {false, true};
     r._tile.instanceID = 42;
     r._pos = {1.5f, -0.25f};
     r._route.Add(Shade::DARK, true);
@@ -32,7 +33,8 @@ SampleRecord Filled() {
 
 constexpr std::string_view kFilledText =
     R"({"_id":7,"_name":"候選人\"A\"","_flag":true,"_ratio":0.1,"_shade":2,"_crystals":9,)"
-    R"("_list":[1,-2],"_names":["a",""],"_tile":{"instanceID":42},"_pos":{"x":1.5,"y":-0.25},)"
+    R"("_list":[1,-2],"_names":["a",""],"_seen":[false,true],"_tile":{"instanceID":42},)"
+    R"("_pos":{"x":1.5,"y":-0.25},)"
     R"("_route":{"m_keys":[2,0],"m_values":[true,false]},)"
     R"("_moods":{"m_keys":[3],"m_values":[{"calm":0.5,"anger":2}]}})";
 
@@ -45,7 +47,7 @@ TEST(JsonCodec, WritesMembersInDeclarationOrderCompactlyBaseFirst) {
     EXPECT_EQ(JsonEncode(Filled()), kFilledText);
     EXPECT_EQ(JsonEncode(SampleRecord{}),
               R"({"_id":0,"_name":"","_flag":false,"_ratio":0,"_shade":0,"_crystals":0,)"
-              R"("_list":[],"_names":[],"_tile":{"instanceID":0},"_pos":{"x":0,"y":0},)"
+              R"("_list":[],"_names":[],"_seen":[],"_tile":{"instanceID":0},"_pos":{"x":0,"y":0},)"
               R"("_route":{"m_keys":[],"m_values":[]},"_moods":{"m_keys":[],"m_values":[]}})");
 }
 

@@ -52,6 +52,7 @@ struct SampleRecord : BaseRecord {
     int _crystals = 0;
     std::vector<int> _list;
     std::vector<std::string> _names;
+    std::vector<bool> _seen;
     InstanceRef _tile;
     Vector2 _pos;
     SerializableMap<Shade, bool> _route;
@@ -66,6 +67,7 @@ struct SampleRecord : BaseRecord {
         v("_crystals", _crystals, Range{0, 9});
         v("_list", _list);
         v("_names", _names);
+        v("_seen", _seen);
         v("_tile", _tile);
         v("_pos", _pos);
         v("_route", _route);
