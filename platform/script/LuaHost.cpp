@@ -23,6 +23,34 @@ namespace {
 // How many instructions pass between two looks at the budget.
 constexpr std::int64_t kHookStep = 1000;
 
+void ClearField(lua_State* L, const char* table, const char* field) {
+    lua_getglobal(L, table);
+    lua_pushnil(L);
+    lua_setfield(L, -2, field);
+    lua_pop(L, 1);
+}
+
+// The base, string, table, math and coroutine libraries, less what reaches outside the
+// state or around the game's random generator (the only one, so that seeds replay).
+void OpenSafeLibraries(lua_State* L) {
+    const luaL_Reg libs[] = {{LUA_GNAME, luaopen_base},
+                             {LUA_STRLIBNAME, luaopen_string},
+                             {LUA_TABLIBNAME, luaopen_table},
+                             {LUA_MATHLIBNAME, luaopen_math},
+                             {LUA_COLIBNAME, luaopen_coroutine}};
+    for (const luaL_Reg& lib : libs) {
+        luaL_requiref(L, lib.name, lib.func, 1);
+        lua_pop(L, 1);
+    }
+    for (const char* name : {"collectgarbage", "dofile", "loadfile", "load", "require", "warn"}) {
+        lua_pushnil(L);
+        lua_setglobal(L, name);
+    }
+    ClearField(L, LUA_MATHLIBNAME, "random");
+    ClearField(L, LUA_MATHLIBNAME, "randomseed");
+    ClearField(L, LUA_STRLIBNAME, "dump");
+}
+
 }  // namespace
 
 struct LuaHost::Routine {
@@ -72,29 +100,7 @@ void LuaHost::OpenSandbox() {
     ScriptError failure;
     const bool opened = Protected(
         [](lua_State* L) {
-            const luaL_Reg libs[] = {{LUA_GNAME, luaopen_base},
-                                     {LUA_STRLIBNAME, luaopen_string},
-                                     {LUA_TABLIBNAME, luaopen_table},
-                                     {LUA_MATHLIBNAME, luaopen_math},
-                                     {LUA_COLIBNAME, luaopen_coroutine}};
-            for (const luaL_Reg& lib : libs) {
-                luaL_requiref(L, lib.name, lib.func, 1);
-                lua_pop(L, 1);
-            }
-            for (const char* name :
-                 {"collectgarbage", "dofile", "loadfile", "load", "require", "warn"}) {
-                lua_pushnil(L);
-                lua_setglobal(L, name);
-            }
-            // The game's random generator is the only one, so that seeds replay.
-            lua_getglobal(L, LUA_MATHLIBNAME);
-            lua_pushnil(L);
-            lua_setfield(L, -2, "random");
-            lua_pushnil(L);
-            lua_setfield(L, -2, "randomseed");
-            lua_getglobal(L, LUA_STRLIBNAME);
-            lua_pushnil(L);
-            lua_setfield(L, -2, "dump");
+            OpenSafeLibraries(L);
             lua_getglobal(L, "setmetatable");
             lua_pushcclosure(L, LuaSetMetatable, 1);
             lua_setglobal(L, "setmetatable");
