@@ -2,12 +2,16 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <memory>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <fmt/format.h>
 
+#include "game/board/Board.h"
+#include "game/board/CoreTile.h"
 #include "game/data/ContentRanges.h"
 #include "game/data/DestinyEventReader.h"
 #include "game/data/StoryReader.h"
@@ -61,6 +65,10 @@ void ForEachElement(ContentObject& parent, std::string_view key, Fn fn) {
     if (!elements) return;
     for (const ContentValue& element : *elements)
         fn(element);
+}
+
+std::string_view RegionName(Region r) {
+    return kRegionNames[static_cast<std::size_t>(r)];
 }
 
 bool HasRegion(const StageData& stage, Region r) {
@@ -143,8 +151,7 @@ void StageDataReader::ReadRegions(ContentObject& root, StageData& stage) {
         RegionCharacteristics region = ReadRegion(element);
         if (region._region == Region::NONE) return;
         if (HasRegion(stage, region._region)) {
-            element.Error(fmt::format("region {} listed twice",
-                                      kRegionNames[static_cast<std::size_t>(region._region)]));
+            element.Error(fmt::format("region {} listed twice", RegionName(region._region)));
             return;
         }
         stage._region_characteristics.push_back(std::move(region));
@@ -210,9 +217,8 @@ AllyBaseData StageDataReader::ReadAlly(const ContentValue& value, const Characte
     object.Required("_ability_info", ally._ability_info);
     if (object.RequiredEnum("_location_region", ally._location_region, kRegionNames) &&
         !HasRegion(stage, ally._location_region)) {
-        object.ErrorAt("_location_region",
-                       fmt::format("the stage has no region {}",
-                                   kRegionNames[static_cast<std::size_t>(ally._location_region)]));
+        object.ErrorAt("_location_region", fmt::format("the stage has no region {}",
+                                                       RegionName(ally._location_region)));
     }
     if (has_kind) {
         for (const AllyFactor& f : FactorsOf(ally._kind)) {
@@ -230,8 +236,43 @@ AllyBaseData StageDataReader::ReadAlly(const ContentValue& value, const Characte
 }
 
 void StageDataReader::ReadSubsystemMembers(ContentObject& root, StageData& stage) {
-    // The board, kept as it stands for the board loader.
-    if (auto board = root.Member("board")) stage._board_json = board->Json();
+    // The board: kept as it stands for the stage scene, built here only to check it.
+    if (auto board = root.Member("board")) {
+        stage._board_json = board->Json();
+        CheckBoard(*board, stage);
+    }
+}
+
+void StageDataReader::CheckBoard(const ContentValue& value, const StageData& stage) {
+    std::vector<std::string> problems;
+    const std::unique_ptr<Board> board = Board::Load(value.Json(), value.File().Name(), problems);
+    const std::string prefix = value.File().Name() + ": ";
+    for (std::string& problem : problems) {
+        if (problem.starts_with(prefix)) problem.erase(0, prefix.size());
+        value.Error(std::move(problem));
+    }
+    if (!board) return;
+    for (const auto& tile : board->Tiles()) {
+        const bool in_region = tile->GetTileType() == TileType::GENERAL_ELECTORAL ||
+                               tile->GetTileType() == TileType::CORE;
+        if (in_region && !HasRegion(stage, tile->GetRegion())) {
+            value.Error(fmt::format("square \"{}\" lies in {}, which _region_characteristics lacks",
+                                    tile->name(), RegionName(tile->GetRegion())));
+        }
+    }
+    for (const AllyBaseData& ally : stage._allies_data) {
+        if (!HasRegion(stage, ally._location_region)) continue;  // reported with the ally
+        if (std::none_of(
+                board->CoreTiles().begin(), board->CoreTiles().end(),
+                [&](const CoreTile* core) { return core->GetRegion() == ally._location_region; })) {
+            value.Error(fmt::format("ally \"{}\" lives in {}, which has no district core",
+                                    ally.character_name(), RegionName(ally._location_region)));
+        }
+    }
+    if (board->StoryLocations().size() != stage._stage_stories.size()) {
+        value.Error(fmt::format("{} story locations for {} stage stories",
+                                board->StoryLocations().size(), stage._stage_stories.size()));
+    }
 }
 
 }  // namespace vb

@@ -23,6 +23,8 @@ class StageDataReader {
                                  const StageData& stage);
     // Members that other subsystems read from the stage file: one line each.
     static void ReadSubsystemMembers(ContentObject& root, StageData& stage);
+    // The board's own check, and that it agrees with the stage's regions, allies and stories.
+    static void CheckBoard(const ContentValue& value, const StageData& stage);
 };
 
 }  // namespace vb

@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "game/ai/TileCase.h"
+#include "tests/game/board/TestBoards.h"
 
 namespace vb {
 namespace {
@@ -152,6 +153,7 @@ json MinimalStage() {
         stage[key] = 1;
     }
     stage["_monster_crusade_popularity_range"] = {{"x", 0}, {"y", 100}};
+    stage["board"] = test::RingBoard(1, 0, {"SIYI_VILLAGE"});
     return stage;
 }
 
@@ -174,15 +176,13 @@ std::vector<std::string> PathProblems(const ContentLoadResult& result) {
 }
 
 TEST(ContentLoader, MinimalContentLoadsAndKeepsTheBoardForItsLoader) {
-    json stage_file = MinimalStage();
-    const json board = {{"squares", {{{"name", "HQ"}}}}};
-    stage_file["board"] = board;
+    const json stage_file = MinimalStage();
     const ContentLoadResult result = LoadTexts(MinimalGame(), stage_file);
     ASSERT_TRUE(result.ok()) << ::testing::PrintToString(PathProblems(result));
     const StageData& stage = *result.data->GetStageData(0);
     EXPECT_EQ(stage.GetAllyData("博魯多")->cost_money_mul, 1.2f);
     EXPECT_EQ(stage.GetDestinyEvent(1)->Event_title(), "d");  // a story event shows its story
-    EXPECT_EQ(stage._board_json, board);
+    EXPECT_EQ(stage._board_json, stage_file["board"]);
 }
 
 struct RuleCase {
@@ -222,7 +222,11 @@ TEST(ContentLoader, ChecksTheRulesThatDrawAndCountContent) {
          "/_region_characteristics/0/_region",
          "NONE",
          {"/_allies_data/0/_location_region: the stage has no region SIYI_VILLAGE",
-          "/_region_characteristics/0/_region: a region entry needs a real region, not NONE"}},
+          "/_region_characteristics/0/_region: a region entry needs a real region, not NONE",
+          "/board: square \"Core_SIYI_VILLAGE\" lies in SIYI_VILLAGE, which "
+          "_region_characteristics lacks",
+          "/board: square \"E_SIYI_VILLAGE_0\" lies in SIYI_VILLAGE, which "
+          "_region_characteristics lacks"}},
         // Destiny draws: result 1 needs to exist below possibility 1, and each candidate needs
         // a result it can draw.
         {false,
@@ -261,7 +265,8 @@ TEST(ContentLoader, ChecksTheRulesThatDrawAndCountContent) {
         {false,
          "/_stage_stories",
          json::parse(R"([{"_file_path": "A", "_title": "", "_story_num": 1}])"),
-         {"/_stage_stories/0/_story_num: must equal the story's position 0 in the list"}},
+         {"/_stage_stories/0/_story_num: must equal the story's position 0 in the list",
+          "/board: 0 story locations for 1 stage stories"}},
         {true,
          "/_abilities/0/_ability_name",
          "鐵粉",
