@@ -42,6 +42,22 @@ TEST_F(TweenerTest, RunsFromStartToEndThenCompletesOnce) {
     EXPECT_FALSE(tweens.IsActive(h));
 }
 
+// Any value type with + and * float moves: a piece's local position here.
+struct Pos {
+    float x, y, z;
+    Pos operator+(Pos o) const { return {x + o.x, y + o.y, z + o.z}; }
+    Pos operator*(float f) const { return {x * f, y * f, z * f}; }
+};
+
+TEST_F(TweenerTest, MovesAVectorAndEndsExactlyOnTarget) {
+    Pos at{0.1f, 0.2f, 0.3f};
+    tweens.To(&at, Pos{1.7f, -2.9f, 0.3f}, 0.5, {.ease = Ease::OutBack});
+    s.RunFor(0.5);
+    EXPECT_EQ(at.x, 1.7f);
+    EXPECT_EQ(at.y, -2.9f);
+    EXPECT_EQ(at.z, 0.3f);
+}
+
 TEST_F(TweenerTest, KillLeavesTheValueAsAskedAndRunsTheMatchingCallback) {
     struct Case {
         KillMode mode;
