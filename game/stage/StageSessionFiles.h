@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <string>
+
+#include "game/stage/SessionFileSet.h"
 
 namespace vb {
 
@@ -39,10 +42,11 @@ class StageSessionFiles {
     void Delete();
 
   private:
-    FileSystem& fs_;
-    std::string stage_path_;
-    std::string user_path_;
-    std::string opponent_path_;
+    bool LoadSaved(StageSessionDataManager& stage, PlayerSessionDataManager& user,
+                   PlayerSessionDataManager& opponent, std::string& error);
+    bool Refuse(std::string reason);
+
+    SessionFileSet set_;
     std::string refused_message_;
 };
 

@@ -1,0 +1,126 @@
+#include "game/stage/SessionFileSet.h"
+
+#include <filesystem>
+
+#include "platform/files/AtomicFile.h"
+#include "platform/files/FileSystem.h"
+#include "platform/json/Json.h"
+#include "platform/log/Log.h"
+
+namespace vb {
+
+SessionFileSet::SessionFileSet(FileSystem& fs, std::vector<std::string> paths)
+    : fs_(fs), paths_(std::move(paths)) {
+    std::filesystem::path dir = std::filesystem::path(paths_.at(0)).parent_path();
+    dir_ = dir.empty() ? "." : dir.string();
+    commit_path_ = (std::filesystem::path(dir_) / kCommitName).string();
+}
+
+std::string SessionFileSet::NameOf(std::size_t i) const {
+    return std::filesystem::path(paths_[i]).filename().string();
+}
+
+bool SessionFileSet::Write(const std::vector<std::string>& texts) {
+    if (texts.size() != paths_.size() || !Recover()) return false;
+    std::optional<SessionCommit> previous = ReadCommit();
+    SessionCommit commit;
+    commit.generation = previous ? previous->generation + 1 : 1;
+    for (std::size_t i = 0; i < paths_.size(); ++i) {
+        commit.files.push_back(NameOf(i));
+        commit.hashes.push_back(SessionCommit::Hash(texts[i]));
+        if (!WriteFileAtomic(fs_, Next(i), texts[i])) return false;
+    }
+    if (!WriteFileAtomic(fs_, commit_path_, JsonEncode(commit, kCommitName))) return false;
+    bool renamed = true;
+    for (std::size_t i = 0; i < paths_.size() && renamed; ++i)
+        renamed = fs_.Rename(Next(i), paths_[i]);
+    if (renamed && fs_.SyncDirectory(dir_)) return true;
+    Log::Errorf("{}: the save is made but not yet in place; it is finished at the next start",
+                NameOf(0));
+    return false;
+}
+
+bool SessionFileSet::Recover() {
+    std::optional<SessionCommit> commit = ReadCommit();
+    bool ok = true;
+    bool changed = false;
+    for (std::size_t i = 0; i < paths_.size(); ++i) {
+        if (!fs_.Exists(Next(i))) continue;
+        ok = Settle(i, commit) && ok;
+        changed = true;
+    }
+    if (changed) ok = fs_.SyncDirectory(dir_) && ok;
+    if (!ok) Log::Errorf("{}: an interrupted save could not be settled", NameOf(0));
+    return ok;
+}
+
+// A new text that the commit record names is the save that counts; any other is a save
+// that never got as far as its commit.
+bool SessionFileSet::Settle(std::size_t i, const std::optional<SessionCommit>& commit) {
+    std::optional<std::string> text = fs_.ReadFile(Next(i));
+    if (commit && text && SessionCommit::Hash(*text) == commit->hashes[i]) {
+        Log::Warningf("{}: finishing the save that was interrupted", NameOf(i));
+        return fs_.Rename(Next(i), paths_[i]);
+    }
+    Log::Warningf("{}: dropping a save that was interrupted before it was complete", NameOf(i));
+    return fs_.Remove(Next(i));
+}
+
+std::optional<SessionCommit> SessionFileSet::ReadCommit() {
+    if (!fs_.Exists(commit_path_)) return std::nullopt;
+    std::optional<std::string> text = fs_.ReadFile(commit_path_);
+    SessionCommit commit;
+    JsonResult result = text ? JsonDecode(*text, commit, kCommitName)
+                             : JsonResult::Fail(std::string(kCommitName) + " cannot be read");
+    if (result && commit.hashes.size() == paths_.size() && commit.files.size() == paths_.size())
+        return commit;
+    Log::Errorf("{} is damaged ({}); the session files are taken as they are", kCommitName,
+                result ? "wrong number of files" : result.error);
+    MoveAside(fs_, commit_path_);
+    return std::nullopt;
+}
+
+SessionFileSet::ReadResult SessionFileSet::Read() {
+    ReadResult result;
+    if (!fs_.Exists(paths_[0])) return result;
+    std::optional<SessionCommit> commit = ReadCommit();
+    for (std::size_t i = 0; i < paths_.size(); ++i) {
+        std::optional<std::string> text = fs_.ReadFile(paths_[i]);
+        if (!text || (commit && SessionCommit::Hash(*text) != commit->hashes[i])) {
+            result.status = Status::Damaged;
+            result.error = text ? NameOf(i) + " is not the text its last save wrote"
+                                : NameOf(i) + " is missing or cannot be read";
+            return result;
+        }
+        result.texts.push_back(std::move(*text));
+    }
+    result.status = Status::Ok;
+    return result;
+}
+
+bool SessionFileSet::Exists() {
+    return fs_.Exists(paths_[0]);
+}
+
+void SessionFileSet::SetAside() {
+    std::vector<std::string> all = paths_;
+    all.push_back(commit_path_);
+    for (const std::string& path : all) {
+        if (!fs_.Exists(path)) continue;
+        if (std::optional<std::string> aside = MoveAside(fs_, path))
+            Log::Warningf("{} is kept as {}", path, *aside);
+    }
+}
+
+void SessionFileSet::Remove() {
+    // Settled first: a committed save still waiting for its renames would bring the set back.
+    Recover();
+    bool ok = true;
+    for (const std::string& path : paths_)
+        if (fs_.Exists(path)) ok = fs_.Remove(path) && ok;
+    if (fs_.Exists(commit_path_)) ok = fs_.Remove(commit_path_) && ok;
+    ok = fs_.SyncDirectory(dir_) && ok;
+    if (!ok) Log::Errorf("{}: the session files could not all be removed", NameOf(0));
+}
+
+}  // namespace vb

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/stage/SessionCommit.h"
+
+namespace vb {
+
+class FileSystem;
+
+// Files that are written, read and removed as one set. A save writes every new text beside
+// its file as "<file>.next", then the commit record "SessionCommit" naming the texts (the
+// moment the save counts), then renames the new texts over the files. After a crash at any
+// moment, Recover finishes a committed save and drops one that was not, so a read gives
+// either every file of the last committed save or, before the first, none.
+class SessionFileSet {
+  public:
+    static constexpr const char* kCommitName = "SessionCommit";
+    static constexpr const char* kNextSuffix = ".next";
+
+    enum class Status { Absent, Ok, Damaged };
+    struct ReadResult {
+        Status status = Status::Absent;
+        std::vector<std::string> texts;  // one per file, in the set's order
+        std::string error;               // for Damaged: which file and why
+    };
+
+    // paths: full paths in one folder; the first one's presence alone means a saved set.
+    SessionFileSet(FileSystem& fs, std::vector<std::string> paths);
+
+    // Writes one text per path as one set. False (logged) when the disk failed; a read
+    // then still gives the set written before, or this one if it got as far as its commit.
+    bool Write(const std::vector<std::string>& texts);
+    // Settles what a crash left: rolls a committed save forward, an uncommitted one back.
+    // False (logged) when the disk refused.
+    bool Recover();
+    // The set as it is on the disk; call Recover first. Files without a commit record (an
+    // older build, or written by hand) are taken as they are.
+    ReadResult Read();
+    bool Exists();
+    // Keeps a damaged set for inspection under new names, out of the way of the next save.
+    void SetAside();
+    // Removes the set, the first file first, so that a crash midway leaves no saved set.
+    void Remove();
+
+  private:
+    std::optional<SessionCommit> ReadCommit();
+    bool Settle(std::size_t i, const std::optional<SessionCommit>& commit);
+    std::string NameOf(std::size_t i) const;
+    std::string Next(std::size_t i) const { return paths_[i] + kNextSuffix; }
+
+    FileSystem& fs_;
+    std::vector<std::string> paths_;
+    std::string dir_;
+    std::string commit_path_;
+};
+
+}  // namespace vb
