@@ -4,8 +4,8 @@
 
 #include "game/app/SceneTags.h"
 #include "game/data/GameData.h"
-#include "platform/files/FileSystem.h"
 #include "platform/files/AtomicFile.h"
+#include "platform/files/FileSystem.h"
 #include "platform/json/Json.h"
 #include "platform/log/Log.h"
 
