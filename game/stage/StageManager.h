@@ -23,6 +23,7 @@ class StageData;
 class StageSessionDataManager;
 class StageSessionFiles;
 class StageStoryHandler;
+class StartingSkillActivator;
 class StageUIManager;
 class Tile;
 class TutorialManager;
@@ -44,6 +45,8 @@ class StageManager {
         StageStoryHandler* storyHandler = nullptr;
         TutorialManager* tutorial = nullptr;
         StageUIManager* stageUI = nullptr;
+        // Absent until the skills' rules exist: the selection then waits for a later stage.
+        StartingSkillActivator* startingSkills = nullptr;
     };
 
     StageManager(Game& game, const Parts& parts);

@@ -1,0 +1,18 @@
+#include "game/app/Game.h"
+
+#include "platform/files/RealFileSystem.h"
+
+namespace vb {
+
+Game::Game(std::shared_ptr<const GameData> data, Config config)
+    : random_(config.seed),
+      resources_(config.assets_dir.empty() ? Resources() : Resources(config.assets_dir)),
+      own_files_(config.files == nullptr ? std::make_unique<RealFileSystem>() : nullptr),
+      files_(config.files != nullptr ? config.files : own_files_.get()),
+      gameDataManager_(std::move(data)),
+      userData_(*files_, gameDataManager_.Data()),
+      gameManager_(*files_, gameDataManager_.Data(), userData_) {}
+
+Game::~Game() = default;
+
+}  // namespace vb

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "game/app/GameManager.h"
+#include "game/audio/BGMPlayer.h"
+#include "game/data/GameDataManager.h"
+#include "game/progress/UserDataManager.h"
+#include "platform/clock/Scheduler.h"
+#include "platform/random/Random.h"
+#include "platform/resources/Resources.h"
+
+namespace vb {
+
+class FileSystem;
+
+// Everything that lives for a whole run of the game: the loop, the random generator, the
+// resources and files, the content, the user's progress, the application controller and
+// the music. The window, the simulator and the tests each build one; several may live on
+// different threads.
+class Game {
+  public:
+    struct Config {
+        std::uint64_t seed = 0;
+        // The packaged resources; empty means the folder the program was built with.
+        std::string assets_dir;
+        // The save files' file system; none means the machine's own.
+        FileSystem* files = nullptr;
+    };
+
+    // The save files live in the data's folder (GameData::_data_folder).
+    Game(std::shared_ptr<const GameData> data, Config config);
+    explicit Game(std::shared_ptr<const GameData> data) : Game(std::move(data), Config()) {}
+    ~Game();
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+
+    Scheduler& scheduler() { return scheduler_; }
+    Random& random() { return random_; }
+    Resources& resources() { return resources_; }
+    FileSystem& files() { return *files_; }
+    const GameData& gameData() const { return gameDataManager_.Data(); }
+    GameDataManager& gameDataManager() { return gameDataManager_; }
+    UserDataManager& userData() { return userData_; }
+    GameManager& gameManager() { return gameManager_; }
+    BGMPlayer& bgm() { return bgm_; }
+
+  private:
+    Scheduler scheduler_;
+    Random random_;
+    Resources resources_;
+    std::unique_ptr<FileSystem> own_files_;
+    FileSystem* files_;
+    GameDataManager gameDataManager_;
+    UserDataManager userData_;
+    GameManager gameManager_;
+    BGMPlayer bgm_;
+};
+
+}  // namespace vb

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/abilities/AbilityCtrl.h"
+#include "game/board/Board.h"
+#include "game/stage/PlayerModelCtrl.h"
+#include "game/stage/PlayerMoveCtrl.h"
+#include "game/stage/PlayerSessionDataManager.h"
+#include "game/stage/PlayerTurnCtrl.h"
+#include "game/stage/StageManager.h"
+#include "game/stage/StageSessionDataManager.h"
+#include "game/stage/StageSessionFiles.h"
+#include "game/story/StageStoryHandler.h"
+#include "game/tutorial/TutorialManager.h"
+#include "game/ui/StageUIManager.h"
+
+namespace vb {
+
+class Game;
+class StageData;
+
+// One stage scene: the board, the stage and candidate state owners, both pieces with their
+// controllers, the stage screen, the stories and the tutorial, and the stage controller
+// that runs them. Everything lives as long as the scene.
+class StageScene {
+  public:
+    // The scene of the stage the user record names as current. None, with the reasons in
+    // errors, when there is no such stage or its board cannot be built.
+    static std::unique_ptr<StageScene> Create(Game& game, std::vector<std::string>& errors);
+    ~StageScene();
+    StageScene(const StageScene&) = delete;
+    StageScene& operator=(const StageScene&) = delete;
+
+    // Raises the stage's start-up (the scene has been loaded).
+    bool Start() { return stageManager_->StartSession(); }
+
+    StageManager& stageManager() { return *stageManager_; }
+    Board& board() { return *board_; }
+    StageSessionDataManager& stageSession() { return *stageSession_; }
+    StageSessionFiles& sessionFiles() { return *sessionFiles_; }
+    PlayerSessionDataManager& player(int idx) { return *PM_[Index(idx)]; }
+    PlayerTurnCtrl& turnCtrl(int idx) { return *turnCtrl_[Index(idx)]; }
+    PlayerModelCtrl& modelCtrl(int idx) { return modelCtrl_[Index(idx)]; }
+
+  private:
+    StageScene(Game& game, const StageData& stage, std::unique_ptr<Board> board);
+    static std::size_t Index(int idx) { return idx == 1 ? 1 : 0; }
+
+    std::unique_ptr<Board> board_;
+    std::unique_ptr<StageSessionDataManager> stageSession_;
+    std::array<std::unique_ptr<PlayerSessionDataManager>, 2> PM_;
+    std::array<std::unique_ptr<PlayerMoveCtrl>, 2> moveCtrl_;
+    std::array<std::unique_ptr<AbilityCtrl>, 2> abilityCtrl_;
+    std::array<std::unique_ptr<PlayerTurnCtrl>, 2> turnCtrl_;
+    std::array<PlayerModelCtrl, 2> modelCtrl_;
+    std::unique_ptr<StageSessionFiles> sessionFiles_;
+    std::unique_ptr<StageStoryHandler> storyHandler_;
+    std::unique_ptr<TutorialManager> tutorial_;
+    std::unique_ptr<StageUIManager> stageUI_;
+    std::unique_ptr<StageManager> stageManager_;
+};
+
+}  // namespace vb

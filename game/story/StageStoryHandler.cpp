@@ -1,0 +1,41 @@
+#include "game/story/StageStoryHandler.h"
+
+#include "game/board/Tile.h"
+#include "game/data/StageData.h"
+#include "game/progress/UserDataManager.h"
+#include "game/stage/StageManager.h"
+
+namespace vb {
+
+thread_local StageStoryHandler* StageStoryHandler::self_ = nullptr;
+
+StageStoryHandler::StageStoryHandler(UserDataManager& user) : user_(user) {
+    self_ = this;
+}
+
+StageStoryHandler::~StageStoryHandler() {
+    if (self_ == this) self_ = nullptr;
+}
+
+bool StageStoryHandler::CheckStillHaveStory() const {
+    const auto* sm = StageManager::self();
+    const auto* stage = sm != nullptr ? sm->StageData() : nullptr;
+    if (stage == nullptr || user_.HasWonStage(stage->Stage_num())) return false;
+    return user_.Data().Stage_story_index() != stage->GetStageStoryCount();
+}
+
+const StoryLocation* StageStoryHandler::GetStoryLocation() const {
+    if (!CheckStillHaveStory()) return nullptr;
+    const auto& locations = StageManager::self()->Story_locations();
+    int idx = user_.Data().Stage_story_index();
+    if (idx < 0 || idx >= static_cast<int>(locations.size())) return nullptr;
+    return &locations[static_cast<std::size_t>(idx)];
+}
+
+bool StageStoryHandler::CheckStoryLocation(const Tile& tile) const {
+    const auto* location = GetStoryLocation();
+    if (location == nullptr || tile.GetTileType() != location->tileType) return false;
+    return location->tileType != TileType::CORE || tile.GetRegion() == location->region;
+}
+
+}  // namespace vb
