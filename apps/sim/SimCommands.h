@@ -12,6 +12,7 @@ using SimArgs = std::vector<std::string>;
 
 // One file per command, each answering the program's exit code.
 int RunCheckContent(const SimArgs& args);
+int RunPlay(const SimArgs& args);
 
 struct SimCommand {
     std::string_view name;
@@ -24,6 +25,8 @@ struct SimCommand {
 inline constexpr std::array kSimCommands{
     SimCommand{"check-content", "check-content [DIR]",
                "check the content files of DIR (default: the packaged ones)", &RunCheckContent},
+    SimCommand{"play", "play --stage N [...]", "play a stage with stand-in turns; see play --help",
+               &RunPlay},
 };
 
 }  // namespace vb

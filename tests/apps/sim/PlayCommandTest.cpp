@@ -1,0 +1,104 @@
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "tests/game/board/TestBoards.h"
+#include "tests/platform/files/TempFolder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct RunResult {
+    int exit_code;
+    std::string output;  // stdout and stderr together
+};
+
+RunResult RunSim(const std::string& args) {
+    const std::string command = std::string(VOTEBANK_SIM_PATH) + " " + args + " 2>&1";
+    std::FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return {-1, ""};
+    std::string output;
+    std::array<char, 4096> buffer;
+    while (std::size_t n = std::fread(buffer.data(), 1, buffer.size(), pipe)) {
+        output.append(buffer.data(), n);
+    }
+    const int status = pclose(pipe);
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
+}
+
+std::string ReadAll(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// The shipped content with a small ring board on stage 0, whose regions are the stage's own.
+std::string ContentWithBoard(const vb::test::TempFolder& folder) {
+    const fs::path shipped = fs::path(VOTEBANK_ASSETS_DIR) / "data";
+    const fs::path dir = fs::path(folder.Dir()) / "content";
+    fs::create_directories(dir);
+    for (const auto& entry : fs::directory_iterator(shipped)) {
+        fs::copy_file(entry.path(), dir / entry.path().filename());
+    }
+    auto stage =
+        nlohmann::json::parse(ReadAll((dir / "Stage0.json").string()), nullptr, true, true);
+    std::vector<std::string> regions;
+    for (const auto& rc : stage["_region_characteristics"])
+        regions.push_back(rc["_region"]);
+    nlohmann::json board = vb::test::RingBoard(2, 2, regions);
+    board["story_locations"] = nlohmann::json::array();
+    for (std::size_t i = 0; i < stage["_stage_stories"].size(); ++i) {
+        board["story_locations"].push_back({{"tileType", "DESTINY"}, {"region", "NONE"}});
+    }
+    stage["board"] = board;
+    std::ofstream((dir / "Stage0.json").string()) << stage.dump(2);
+    return dir.string();
+}
+
+TEST(PlayCommand, PlaysSomeDaysLeavesTheFilesAndResumesFromThem) {
+    vb::test::TempFolder folder;
+    const std::string content = ContentWithBoard(folder);
+    const std::string common =
+        "play --stage 0 --seed 5 --content " + content + " --data-dir " + folder.Path("save");
+
+    RunResult first = RunSim(common + " --days 2");
+    ASSERT_EQ(first.exit_code, 0) << first.output;
+    EXPECT_NE(first.output.find("day 3 of 15: countdown 13, candidate 0 to play"),
+              std::string::npos)
+        << first.output;
+    for (const char* name :
+         {"StageSessionData", "UserSessionData", "OpponentSessionData", "UserData"}) {
+        EXPECT_TRUE(fs::exists(folder.Path("save/" + std::string(name)))) << name;
+        EXPECT_NE(first.output.find(folder.Path("save/" + std::string(name))), std::string::npos);
+    }
+    EXPECT_TRUE(ReadAll(folder.Path("save/StageSessionData"))
+                    .starts_with(R"({"_current_countdown":13,"electoral_tiles":[)"));
+
+    RunResult resumed = RunSim(common + " --resume --days 1");
+    ASSERT_EQ(resumed.exit_code, 0) << resumed.output;
+    EXPECT_NE(resumed.output.find("resuming"), std::string::npos);
+    EXPECT_NE(resumed.output.find("day 4 of 15: countdown 12"), std::string::npos)
+        << resumed.output;
+
+    RunResult to_the_end = RunSim(common + " --resume");
+    ASSERT_EQ(to_the_end.exit_code, 0) << to_the_end.output;
+    EXPECT_NE(to_the_end.output.find("voting day: lost (200 to 200)"), std::string::npos)
+        << to_the_end.output;
+    EXPECT_FALSE(fs::exists(folder.Path("save/StageSessionData")));
+
+    RunResult nothing = RunSim(common + " --resume");
+    EXPECT_EQ(nothing.exit_code, 1);
+    EXPECT_EQ(RunSim("play --stage x").exit_code, 2);
+}
+
+}  // namespace
