@@ -24,22 +24,29 @@ class NoSyncFileSystem : public RealFileSystem {
     bool SyncDirectory(const std::string&) override { return true; }
 };
 
-// A square handler that records every event and ends it on the next frame.
+// A square handler that records every event ("square:steps to go") and every change of its
+// opponent and tutorial listeners, and ends its event on the next frame.
 class RecordingHandler : public EventHandler {
   public:
-    RecordingHandler(std::string square, std::vector<std::string>& events)
-        : square_(std::move(square)), events_(events) {}
+    RecordingHandler(std::string square, std::vector<std::string>& events,
+                     std::vector<std::string>& listeners)
+        : square_(std::move(square)), events_(events), listeners_(listeners) {}
     void DoEvent(StageManager*, PlayerSessionDataManager* current, PlayerSessionDataManager*,
                  const std::vector<std::string>*) override {
         events_.push_back(square_ + ":" + std::to_string(current->Steps_to_go()));
         EndEventAfterDelay();
     }
-    void SetupOpponentAIListeners(bool) override {}
-    void SetupTutorialListeners(bool) override {}
+    void SetupOpponentAIListeners(bool setup) override {
+        listeners_.push_back(setup ? "ai+" : "ai-");
+    }
+    void SetupTutorialListeners(bool setup) override {
+        listeners_.push_back(setup ? "tutorial+" : "tutorial-");
+    }
 
   private:
     std::string square_;
     std::vector<std::string>& events_;
+    std::vector<std::string>& listeners_;
 };
 
 // One stage (number 0) on a ring board, played through the real stage scene with the
@@ -87,7 +94,8 @@ struct StageFixture {
     // Every square's event is recorded in events.
     void RecordEvents() {
         for (const auto& tile : scene->board().Tiles()) {
-            tile->SetEventHandler(std::make_unique<RecordingHandler>(tile->name(), events));
+            tile->SetEventHandler(
+                std::make_unique<RecordingHandler>(tile->name(), events, listeners));
         }
     }
 
@@ -103,6 +111,7 @@ struct StageFixture {
     std::uint64_t seed = 7;
     LogCapture log;
     std::vector<std::string> events;
+    std::vector<std::string> listeners;
     std::unique_ptr<Game> game;
     std::unique_ptr<StageScene> scene;
 };

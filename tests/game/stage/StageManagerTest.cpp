@@ -230,6 +230,31 @@ TEST(StageManagerTest, ResumedStageWithNoStepsLeftRestartsTheRoll) {
     EXPECT_EQ(f.log.Count("StartTurn"), 1u);
     EXPECT_EQ(f.events, std::vector<std::string>{"HQ:0"});
     EXPECT_TRUE(f.scene->modelCtrl(1).AtSide());
+
+    // The opponent's square event has its decisions attached, the user's its lessons.
+    ASSERT_TRUE(f.RunUntil([&] { return f.listeners.size() == 4; }));
+    EXPECT_EQ(f.listeners, (std::vector<std::string>{"tutorial+", "tutorial-", "ai+", "ai-"}));
+}
+
+TEST(StageManagerTest, ReturnFromAStageStoryCountsItOnceAndGoesOnWithTheMove) {
+    StageFixture f;
+    f.Stage()._stage_stories.resize(2);
+    f.Stage()._stage_stories[0]._story_type = StoryType::STAGE;
+    SaveInterruptedFirstTurn(f, 1);
+    f.Launch();
+    f.RecordEvents();
+    GameManager& gm = f.game->gameManager();
+    gm.GoToDialogueScene(f.Stage()._stage_stories[0]);
+    gm.ResumePlayersTurn(true);
+    bool opponent = false;
+    f.SM().OnPlayersTurnEvent.Add([&](int who) { opponent |= who == 1; });
+
+    f.scene->Start();
+    ASSERT_TRUE(f.RunUntil([&] { return opponent; }));
+    EXPECT_EQ(f.game->userData().Data().Stage_story_index(), 1);
+    EXPECT_FALSE(gm.ResumePlayersTurn());
+    EXPECT_FALSE(gm.Story_to_display().has_value());
+    EXPECT_EQ(f.events, (std::vector<std::string>{"HQ:1", "Core_SIYI_VILLAGE:0"}));
 }
 
 TEST(StageManagerTest, FirstStageBeginLessonRunsBeforeTheFirstTurn) {
