@@ -7,10 +7,13 @@
 
 #include <benchmark/benchmark.h>
 
+#include "game/app/Game.h"
 #include "game/data/GameData.h"
 #include "game/progress/UserDataManager.h"
+#include "game/stage/StageScene.h"
 #include "platform/files/RealFileSystem.h"
 #include "platform/log/Log.h"
+#include "tests/game/board/TestBoards.h"
 
 namespace vb::bench {
 
@@ -86,6 +89,37 @@ void BM_ReadUserData(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ReadUserData)->Unit(benchmark::kMicrosecond);
+
+// Everything a turn start writes: the three session files of a board of 20 electoral and
+// 4 dragon-valley squares, then "UserData".
+void BM_TurnStartSave(benchmark::State& state) {
+    Setup s;
+    auto data = std::make_shared<GameData>(s.game);
+    StageData& stage = data->_stage_datas[0];
+    stage._countdown = 15;
+    for (auto region : {Region::SIYI_VILLAGE, Region::GUILD}) {
+        RegionCharacteristics rc;
+        rc._region = region;
+        stage._region_characteristics.push_back(rc);
+    }
+    stage._board_json = test::RingBoard(10, 4);
+    Game game(data, Game::Config{1, "", &s.fs});
+    game.userData().NewData();
+    game.userData().Data().Current_stage(0);
+    std::vector<std::string> errors;
+    auto scene = StageScene::Create(game, errors);
+    if (!scene) {
+        state.SkipWithError("the bench board does not build");
+        return;
+    }
+    scene->stageManager().LoadSessionFile();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(scene->stageManager().SaveSessionFile());
+        benchmark::DoNotOptimize(game.gameManager().Save());
+        s.quiet.Clear();
+    }
+}
+BENCHMARK(BM_TurnStartSave)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
