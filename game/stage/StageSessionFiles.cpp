@@ -20,10 +20,15 @@ bool StageSessionFiles::Load(StageSessionDataManager& stage, PlayerSessionDataMa
     refused_message_.clear();
     stage.SetupElectoralTilesCollection();
     stage.SetupDVTilesCollection();
-    set_.Recover();
     std::string error;
-    if (LoadSaved(stage, user, opponent, error)) return true;
-    if (!error.empty()) Refuse(std::move(error));
+    if (!set_.Recover()) {
+        // The files stay as they are: a later start, with the disk working, resumes them.
+        refused_message_ = "the saved files could not be settled after an interrupted save";
+    } else if (LoadSaved(stage, user, opponent, error)) {
+        return true;
+    } else if (!error.empty()) {
+        Refuse(std::move(error));
+    }
     stage.NewSession();
     user.NewData();
     opponent.NewData();

@@ -160,6 +160,12 @@ TEST(StageSessionFiles, ACrashAtAnyMomentResumesTheLastCompleteTurn) {
         reached_new = !faulty.Crashed();
         EXPECT_EQ(saved, reached_new) << cut;
 
+        // A start on a disk that refuses every change loses nothing either.
+        FaultyFileSystem refusing(f.fs, 0);
+        StageSessionFiles stuck(refusing, f.Path(kNames[0]), f.Path(kNames[1]), f.Path(kNames[2]));
+        f.Rebuild();
+        stuck.Load(*f.stage, *f.pm[0], *f.pm[1]);
+
         f.Rebuild();
         ASSERT_TRUE(f.Load()) << "cut after " << cut << " operations";
         const auto resumed = Reencoded(f);
