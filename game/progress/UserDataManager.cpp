@@ -79,7 +79,7 @@ bool UserDataManager::LoadBackup(const std::string& filename, const std::string&
     Log::Warningf("UserData {}; using its backup {}", why, backup);
     CheckDestinyRecordUpdate();
     SaveData(filename);
-    load_problem_ = "進度檔已損毀，已從上一次的備份還原進度。";
+    load_problem_ = "進度檔無法使用，已從上一次的備份還原進度。";
     return true;
 }
 
