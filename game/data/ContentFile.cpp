@@ -3,26 +3,60 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/json/Utf8.h"
+
 namespace vb {
 
 namespace {
 
-// nlohmann's message without its "[json.exception...] parse error at line L, column C: ".
+// nlohmann's message without its "[json.exception...] " tag and "parse error at line L, column
+// C: " (the line is ours), with any broken UTF-8 it quotes from the file made visible as "?".
 std::string SyntaxProblem(std::string_view what) {
-    const std::size_t column = what.find("column ");
-    const std::size_t colon = what.find(": ", column == std::string_view::npos ? 0 : column);
-    if (colon == std::string_view::npos) return std::string(what);
-    return std::string(what.substr(colon + 2));
+    if (what.starts_with("[") && what.find("] ") != std::string_view::npos) {
+        what.remove_prefix(what.find("] ") + 2);
+    }
+    if (what.starts_with("parse error") && what.find(": ") != std::string_view::npos) {
+        what.remove_prefix(what.find(": ") + 2);
+    }
+    std::string problem;
+    for (std::size_t pos = 0; pos < what.size();) {
+        const std::size_t start = pos;
+        if (Utf8::Decode(what, pos) < 0) {
+            problem += '?';
+            ++pos;
+        } else {
+            problem.append(what.substr(start, pos - start));
+        }
+    }
+    return problem;
 }
+
+// Builds the document like nlohmann's own parser, but keeps a syntax error instead of throwing.
+class QuietDomParser : public nlohmann::detail::json_sax_dom_parser<nlohmann::json> {
+  public:
+    explicit QuietDomParser(nlohmann::json& root) : json_sax_dom_parser(root, false) {}
+
+    bool parse_error(std::size_t position, const std::string&,
+                     const nlohmann::detail::exception& e) {
+        error_position = position;
+        error = e.what();
+        return false;
+    }
+
+    std::size_t error_position = 0;
+    std::string error;
+};
 
 }  // namespace
 
 ContentFile::ContentFile(std::string name, std::string_view text, std::vector<ContentError>& errors)
     : name_(std::move(name)), errors_(errors) {
-    try {
-        root_ = nlohmann::json::parse(text, nullptr, true, true);
-    } catch (const nlohmann::json::exception& e) {
-        ReportSyntaxError(text, e);
+    QuietDomParser parser(root_);
+    const bool strict = true;
+    const bool ignore_comments = true;
+    if (!nlohmann::json::sax_parse(text, &parser, nlohmann::json::input_format_t::json, strict,
+                                   ignore_comments)) {
+        ReportSyntaxError(text, parser.error_position, parser.error);
         return;
     }
     index_.emplace(text);
@@ -31,14 +65,14 @@ ContentFile::ContentFile(std::string name, std::string_view text, std::vector<Co
     }
 }
 
-void ContentFile::ReportSyntaxError(std::string_view text, const nlohmann::json::exception& e) {
-    int line = 0;
-    if (const auto* parse = dynamic_cast<const nlohmann::json::parse_error*>(&e)) {
-        const std::size_t end = std::min<std::size_t>(parse->byte, text.size());
-        const auto before = text.substr(0, end > 0 ? end - 1 : 0);
-        line = 1 + static_cast<int>(std::count(before.begin(), before.end(), '\n'));
-    }
-    errors_.push_back({name_, line, "", SyntaxProblem(e.what())});
+void ContentFile::ReportSyntaxError(std::string_view text, std::size_t position,
+                                    const std::string& what) {
+    // position counts the bytes read, the offending one included.
+    const std::size_t end = std::min(position, text.size());
+    const auto before = text.substr(0, end > 0 ? end - 1 : 0);
+    const int line = 1 + static_cast<int>(std::count(before.begin(), before.end(), '\n'));
+    root_ = nullptr;
+    errors_.push_back({name_, line, "", SyntaxProblem(what)});
 }
 
 void ContentFile::Error(const std::string& pointer, std::string problem) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,7 +17,8 @@ namespace vb {
 // shared error list with the file's name and the line of the member concerned.
 class ContentFile {
   public:
-    // Parses text at once; a syntax error or a member given twice is reported here.
+    // Parses text at once, without throwing; a syntax error or a member given twice is
+    // reported here.
     ContentFile(std::string name, std::string_view text, std::vector<ContentError>& errors);
 
     bool Parsed() const { return index_.has_value(); }
@@ -26,7 +28,7 @@ class ContentFile {
     void Error(const std::string& pointer, std::string problem);
 
   private:
-    void ReportSyntaxError(std::string_view text, const nlohmann::json::exception& e);
+    void ReportSyntaxError(std::string_view text, std::size_t position, const std::string& what);
 
     std::string name_;
     nlohmann::json root_;

@@ -34,7 +34,8 @@ class GameData {
     std::vector<AbilityDefinition> _abilities;  // every candidate's abilities, in index order
     OpponentAI_TileEvaluateTable _tile_evaluate_table;
 
-    // The persistent data folder the save files live in; set by whoever loads the game.
+    // The save files' folder (DataFolder::Dir() of the run), set by whoever loads the game:
+    // the content itself is shared by every game of the process.
     std::string _data_folder;
 
     std::int32_t Max_allies() const { return _max_allies; }
