@@ -9,6 +9,10 @@ namespace vb {
 
 thread_local Scheduler* Scheduler::self_ = nullptr;
 
+Scheduler* Scheduler::self() {
+    return self_;
+}
+
 namespace {
 
 // Frame times summed in doubles drift by a few ulps; a timer that is due within this

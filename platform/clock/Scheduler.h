@@ -34,7 +34,9 @@ class Scheduler {
     Scheduler& operator=(const Scheduler&) = delete;
 
     // The newest live scheduler of this thread.
-    static Scheduler* self() { return self_; }
+    // Defined out of line: g++ 12 with -fsanitize=undefined miscompiles the null check on an
+    // inline read of a thread_local from another file.
+    static Scheduler* self();
 
     double Now() const { return now_; }
     std::uint64_t FrameCount() const { return frame_; }

@@ -10,6 +10,10 @@ namespace vb {
 
 thread_local Tweener* Tweener::self_ = nullptr;
 
+Tweener* Tweener::self() {
+    return self_;
+}
+
 struct Tweener::State {
     std::function<void(float)> apply;  // takes the eased progress
     double duration;

@@ -49,7 +49,9 @@ class Tweener {
     Tweener(const Tweener&) = delete;
     Tweener& operator=(const Tweener&) = delete;
 
-    static Tweener* self() { return self_; }
+    // Defined out of line: g++ 12 with -fsanitize=undefined miscompiles the null check on an
+    // inline read of a thread_local from another file.
+    static Tweener* self();
 
     // Moves a value from `from` to `to` (a float, a position, a scale); T needs T + T and
     // T * float.
