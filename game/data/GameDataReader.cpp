@@ -29,6 +29,15 @@ void ForEachElement(ContentObject& parent, std::string_view key, Fn fn) {
         fn((*elements)[i], i);
 }
 
+// An empty list (a missing or broken one is reported where it is read).
+void RequireEntries(ContentObject& root, std::string_view key, std::size_t count) {
+    const nlohmann::json& json = root.Value().Json();
+    const auto it = json.find(key);
+    if (count == 0 && it != json.end() && it->is_array() && it->empty()) {
+        root.ErrorAt(key, "needs at least one entry");
+    }
+}
+
 CharacterDefinition ReadCharacter(const ContentValue& value) {
     CharacterDefinition c;
     ContentObject object(value);
@@ -71,6 +80,9 @@ std::vector<std::string> GameDataReader::Read(ContentFile& file, GameData& data,
     const int stage_count = static_cast<int>(stage_files.size());
     ReadStartingSkills(root, stage_count, data._starting_skills);
     data._main_story_events = StoryReader::ReadList(root, "_main_story_events", StoryType::MAIN);
+    // A first run opens with chapter 0, which unlocks the first stage.
+    RequireEntries(root, "_stage_datas", stage_files.size());
+    RequireEntries(root, "_main_story_events", data._main_story_events.size());
     CheckMainStoryUnlocks(root, data, stage_count);
     ReadCharacters(root, characters);
     ReadAbilities(root, data._abilities);

@@ -277,6 +277,10 @@ TEST(ContentLoader, ChecksTheRulesThatDrawAndCountContent) {
          "sub/S.json",
          {"/_stage_datas/0: must be a file name inside the content folder"}},
         {true, "/_stage_datas/0", "T.json", {"/_stage_datas/0: cannot read T.json"}},
+        {true,
+         "/_main_story_events",
+         json::array(),
+         {"/_main_story_events: needs at least one entry"}},
     };
     for (const RuleCase& c : cases) {
         SCOPED_TRACE(c.pointer);
