@@ -1,5 +1,6 @@
 #include "platform/resources/Resources.h"
 
+#include <algorithm>
 #include <array>
 #include <fstream>
 #include <iterator>
@@ -58,6 +59,32 @@ std::optional<std::string> ReadFile(const std::filesystem::path& file) {
     if (in.bad()) return std::nullopt;
     if (bytes.starts_with("\xEF\xBB\xBF")) bytes.erase(0, 3);
     return bytes;
+}
+
+// Name order with runs of digits compared by value, so numbered files list as numbered.
+bool NaturalLess(std::string_view a, std::string_view b) {
+    auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    size_t i = 0;
+    size_t j = 0;
+    while (i < a.size() && j < b.size()) {
+        if (digit(a[i]) && digit(b[j])) {
+            const size_t a_end = std::find_if_not(a.begin() + i, a.end(), digit) - a.begin();
+            const size_t b_end = std::find_if_not(b.begin() + j, b.end(), digit) - b.begin();
+            std::string_view x = a.substr(i, a_end - i);
+            std::string_view y = b.substr(j, b_end - j);
+            x.remove_prefix(std::min(x.find_first_not_of('0'), x.size()));
+            y.remove_prefix(std::min(y.find_first_not_of('0'), y.size()));
+            if (x.size() != y.size()) return x.size() < y.size();
+            if (x != y) return x < y;
+            i = a_end;
+            j = b_end;
+        } else {
+            if (a[i] != b[j]) return a[i] < b[j];
+            ++i;
+            ++j;
+        }
+    }
+    return a.size() - i < b.size() - j || (a.size() - i == b.size() - j && a < b);
 }
 
 }  // namespace
@@ -134,6 +161,27 @@ std::optional<std::filesystem::path> Resources::ResolveAudio(std::string_view pa
 
 bool Resources::Exists(std::string_view path, ResourceKind kind) const {
     return Accepts(path, kind) && Find(path, kind).has_value();
+}
+
+std::vector<std::string> Resources::List(std::string_view folder, ResourceKind kind) const {
+    std::vector<std::string> names;
+    if (!Accepts(folder, kind)) return names;
+    std::error_code ec;
+    std::filesystem::directory_iterator it(root_ / FullPath(folder, kind), ec);
+    for (; !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
+        if (!it->is_regular_file(ec)) continue;
+        const std::string ext = it->path().extension().string();
+        const Extensions exts = ExtensionsOf(kind);
+        if (ext.empty() || std::find(exts.begin(), exts.end(), ext) == exts.end()) continue;
+        names.push_back(it->path().stem().string());
+    }
+    std::sort(names.begin(), names.end(), NaturalLess);
+    names.erase(std::unique(names.begin(), names.end()), names.end());
+    std::string base(folder);
+    if (!base.ends_with('/')) base += '/';
+    for (std::string& name : names)
+        name.insert(0, base);
+    return names;
 }
 
 }  // namespace vb

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace vb {
 
@@ -41,6 +42,9 @@ class Resources {
 
     // Whether the resource is there; only a rejected path is logged.
     bool Exists(std::string_view path, ResourceKind kind) const;
+    // The resource paths of the files of one kind right inside folder, in name order with
+    // digit runs compared as numbers ("Sid_2" before "Sid_10"). A missing folder has none.
+    std::vector<std::string> List(std::string_view folder, ResourceKind kind) const;
 
     // Why a resource path is refused (empty, absolute, "..", NUL, backslash), or nullopt.
     static std::optional<std::string> CheckPath(std::string_view path);

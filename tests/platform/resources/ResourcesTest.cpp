@@ -87,6 +87,19 @@ TEST_F(ResourcesTest, PathsThatCouldLeaveTheAssetsFolderAreRefused) {
     // Dots inside a name are fine.
     EXPECT_EQ(Resources::CheckPath("StoryFiles/..hidden/a..b"), std::nullopt);
 }
+TEST_F(ResourcesTest, ListsOneKindOfAFolderInNumberOrder) {
+    for (const char* name : {"Sid_10.png", "Sid_2.png", "Sid_0.png", "notes.txt", "Sid_1.jpg"})
+        Write(std::string("assets/Sprites/Sid/") + name, "x");
+    fs::create_directories(base_ / "assets/Sprites/Sid/Sub.png");
+    Resources res(base_ / "assets");
+    EXPECT_EQ(
+        res.List("Sprites/Sid", ResourceKind::Picture),
+        (std::vector<std::string>{"Sprites/Sid/Sid_0", "Sprites/Sid/Sid_2", "Sprites/Sid/Sid_10"}));
+    EXPECT_TRUE(res.List("Sprites/Nobody", ResourceKind::Picture).empty());
+    EXPECT_TRUE(log_.lines().empty());
+    EXPECT_TRUE(res.List("../assets", ResourceKind::Picture).empty());
+    EXPECT_EQ(log_.lines().size(), 1u);
+}
 
 TEST(ResourcesSelf, NewestInstanceWinsAndIsClearedOnDestroy) {
     Resources outer("a");
