@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -19,12 +20,26 @@ class BGMPlayer {
 
     // Plays "Audios/BGM/" + clip from the start.
     void PlayBGM(std::string_view clip, bool loop);
+    void StopBGM() { playing_ = false; }
     const std::string& CurrentClip() const { return clip_; }
     bool IsLooping() const { return loop_; }
+    bool isPlaying() const { return playing_; }
+
+    // On the logical scale, 0 to 1.
+    float GetVolume() const { return volume_; }
+    float Preferred_volume() const { return _preferred_volume; }
+    // Raises the volume from 0 to the preferred one over duration seconds, frame by frame on
+    // the thread's scheduler; fades running together add up.
+    void FadeIn(double duration);
 
   private:
     std::string clip_;
     bool loop_ = false;
+    bool playing_ = false;
+    float _preferred_volume = 1;
+    float volume_ = _preferred_volume;
+    // Fades still running when the player goes find it expired and stop.
+    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
     static thread_local BGMPlayer* self_;
 };
 
