@@ -269,6 +269,13 @@ void StageDataReader::CheckBoard(const ContentValue& value, const StageData& sta
                                     ally.character_name(), RegionName(ally._location_region)));
         }
     }
+    // Each spawn needs that many distinct dragon-valley squares.
+    if (static_cast<std::size_t>(stage._dv_things_num) > board->DVTiles().size()) {
+        value.File().Error("/_dv_things_num",
+                           fmt::format("{} things a spawn, but the board has {} dragon-valley "
+                                       "squares",
+                                       stage._dv_things_num, board->DVTiles().size()));
+    }
     if (board->StoryLocations().size() != stage._stage_stories.size()) {
         value.Error(fmt::format("{} story locations for {} stage stories",
                                 board->StoryLocations().size(), stage._stage_stories.size()));

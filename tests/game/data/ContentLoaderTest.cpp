@@ -153,7 +153,7 @@ json MinimalStage() {
         stage[key] = 1;
     }
     stage["_monster_crusade_popularity_range"] = {{"x", 0}, {"y", 100}};
-    stage["board"] = test::RingBoard(1, 0, {"SIYI_VILLAGE"});
+    stage["board"] = test::RingBoard(1, 1, {"SIYI_VILLAGE"});
     return stage;
 }
 
@@ -267,6 +267,29 @@ TEST(ContentLoader, ChecksTheRulesThatDrawAndCountContent) {
          json::parse(R"([{"_file_path": "A", "_title": "", "_story_num": 1}])"),
          {"/_stage_stories/0/_story_num: must equal the story's position 0 in the list",
           "/board: 0 story locations for 1 stage stories"}},
+        // The board is checked by its own loader and against the stage's regions, allies,
+        // dragon valley and stories.
+        {false,
+         "/board",
+         json{{"squares", 5}},
+         {"/board: board: the board needs a \"squares\" list"}},
+        {false,
+         "/board",
+         test::RingBoard(1, 1, {"SIYI_VILLAGE", "GUILD"}),
+         {"/board: square \"Core_GUILD\" lies in GUILD, which _region_characteristics lacks",
+          "/board: square \"E_GUILD_0\" lies in GUILD, which _region_characteristics lacks"}},
+        {false,
+         "/board",
+         test::RingBoard(1, 1, {"CHAMBER_OF_COMMERCE"}),
+         {"/board: square \"Core_CHAMBER_OF_COMMERCE\" lies in CHAMBER_OF_COMMERCE, which "
+          "_region_characteristics lacks",
+          "/board: square \"E_CHAMBER_OF_COMMERCE_0\" lies in CHAMBER_OF_COMMERCE, which "
+          "_region_characteristics lacks",
+          "/board: ally \"博魯多\" lives in SIYI_VILLAGE, which has no district core"}},
+        {false,
+         "/_dv_things_num",
+         2,
+         {"/_dv_things_num: 2 things a spawn, but the board has 1 dragon-valley squares"}},
         {true,
          "/_abilities/0/_ability_name",
          "鐵粉",
