@@ -6,6 +6,10 @@ namespace vb {
 
 thread_local GameDataManager* GameDataManager::self_ = nullptr;
 
+GameDataManager* GameDataManager::self() {
+    return self_;
+}
+
 GameDataManager::GameDataManager() : GameDataManager(std::make_shared<const GameData>()) {}
 
 GameDataManager::GameDataManager(std::shared_ptr<const GameData> data) {

@@ -16,8 +16,9 @@ class GameDataManager {
     GameDataManager(const GameDataManager&) = delete;
     GameDataManager& operator=(const GameDataManager&) = delete;
 
-    // The newest live manager of this thread, or none.
-    static GameDataManager* self() { return self_; }
+    // The newest live manager of this thread, or none. Out of line: g++ 12 with
+    // -fsanitize=undefined miscompiles an inline read of a thread_local from another file.
+    static GameDataManager* self();
 
     const GameData& Data() const { return *data_; }
     void SetData(std::shared_ptr<const GameData> data);
