@@ -149,9 +149,7 @@ void BoardBuilder::AddTile(const Square& s) {
     std::unique_ptr<Tile> tile;
     switch (s.type) {
         case TileType::GENERAL_ELECTORAL: {
-            ElectoralTileData data;
-            data.SetIs_Broker(s.broker);
-            data.SetInitial_Required_money(s.base_price);
+            ElectoralTileData data(s.broker, s.base_price);
             tile = std::make_unique<ElectoralTile>(s.name, s.region, s.position, data);
             break;
         }

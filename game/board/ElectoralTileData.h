@@ -15,6 +15,11 @@ class ElectoralTileData : public TileData {
     static constexpr int kLevels = 5;
 
     ElectoralTileData() = default;
+    // The scene's values of a square: whether it is a broker, and its base price.
+    ElectoralTileData(bool is_broker, int initial_required_money) {
+        f_._is_broker = is_broker;
+        f_._initial_required_money = initial_required_money;
+    }
     ElectoralTileData(const ElectoralTileData& other) : f_(other.f_) {}
     ElectoralTileData& operator=(const ElectoralTileData& other) {
         f_ = other.f_;
@@ -37,7 +42,6 @@ class ElectoralTileData : public TileData {
     }
 
     bool Is_Broker() const { return f_._is_broker; }
-    void SetIs_Broker(bool broker) { f_._is_broker = broker; }
     int Cost_money() const { return f_._cost_money; }
     void SetCost_money(int money);
     int Cost_Popularity() const { return f_._cost_popularity; }
