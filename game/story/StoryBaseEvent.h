@@ -11,7 +11,8 @@ enum class StoryType : std::int32_t { MAIN = 0, STAGE = 1, DESTINY = 2 };
 
 inline constexpr std::array<std::string_view, 3> kStoryTypeNames{"MAIN", "STAGE", "DESTINY"};
 
-// One story script: a main story chapter, a stage story or a destiny story.
+// One story script: a main story chapter, a stage story or a destiny story. A content
+// record, read-only once loaded.
 struct StoryBaseEvent {
     std::string _file_path;  // script file inside the story folder
     std::string _title;
@@ -26,6 +27,8 @@ struct StoryBaseEvent {
     StoryType Story_type() const { return _story_type; }
     std::int32_t Unlock_stage() const { return _unlock_stage; }
     std::int32_t Unlock_main() const { return _unlock_main; }
+
+    bool operator==(const StoryBaseEvent&) const = default;
 };
 
 }  // namespace vb
