@@ -11,7 +11,8 @@ Game::Game(std::shared_ptr<const GameData> data, Config config)
       files_(config.files != nullptr ? config.files : own_files_.get()),
       gameDataManager_(std::move(data)),
       userData_(*files_, gameDataManager_.Data()),
-      gameManager_(*files_, gameDataManager_.Data(), userData_) {}
+      gameManager_(*files_, gameDataManager_.Data(), userData_),
+      sfx_(scheduler_) {}
 
 Game::~Game() = default;
 

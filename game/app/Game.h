@@ -6,6 +6,7 @@
 
 #include "game/app/GameManager.h"
 #include "game/audio/BGMPlayer.h"
+#include "game/audio/SFXPlayer.h"
 #include "game/data/GameDataManager.h"
 #include "game/progress/UserDataManager.h"
 #include "platform/clock/Scheduler.h"
@@ -46,6 +47,7 @@ class Game {
     UserDataManager& userData() { return userData_; }
     GameManager& gameManager() { return gameManager_; }
     BGMPlayer& bgm() { return bgm_; }
+    SFXPlayer& sfx() { return sfx_; }
 
   private:
     Scheduler scheduler_;
@@ -57,6 +59,7 @@ class Game {
     UserDataManager userData_;
     GameManager gameManager_;
     BGMPlayer bgm_;
+    SFXPlayer sfx_;
 };
 
 }  // namespace vb

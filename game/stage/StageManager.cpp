@@ -67,6 +67,11 @@ PlayerModelCtrl* StageManager::GetPlayerModelCtrl(int idx) const {
     return idx == 0 || idx == 1 ? parts_.playerModelCtrl[static_cast<std::size_t>(idx)] : nullptr;
 }
 
+PlayerEffectManager* StageManager::GetPlayerEffectManager(int idx) const {
+    return idx == 0 || idx == 1 ? parts_.playerEffectManager[static_cast<std::size_t>(idx)]
+                                : nullptr;
+}
+
 CoreTile* StageManager::GetCoreTile(Region r) const {
     return parts_.board->GetCoreTile(r);
 }

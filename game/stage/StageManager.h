@@ -16,6 +16,7 @@ class AbilityCtrl;
 class Board;
 class CoreTile;
 class Game;
+class PlayerEffectManager;
 class PlayerModelCtrl;
 class PlayerSessionDataManager;
 class PlayerTurnCtrl;
@@ -41,6 +42,7 @@ class StageManager {
         std::array<PlayerSessionDataManager*, 2> PM{};
         std::array<PlayerTurnCtrl*, 2> playerTurnCtrl{};
         std::array<PlayerModelCtrl*, 2> playerModelCtrl{};
+        std::array<PlayerEffectManager*, 2> playerEffectManager{};
         std::array<AbilityCtrl*, 2> abilityCtrl{};
         StageStoryHandler* storyHandler = nullptr;
         TutorialManager* tutorial = nullptr;
@@ -73,6 +75,7 @@ class StageManager {
     PlayerTurnCtrl* GetPlayerTurnCtrl(int idx) const;
     PlayerTurnCtrl* GetCurrentPlayerTurnCtrl() const;
     PlayerModelCtrl* GetPlayerModelCtrl(int idx) const;
+    PlayerEffectManager* GetPlayerEffectManager(int idx) const;
     CoreTile* GetCoreTile(Region r) const;
     Tile* HQTile() const;
     Tile* Current_tile() const { return current_tile; }

@@ -11,6 +11,9 @@ namespace vb {
 namespace {
 
 constexpr std::array<const char*, 2> kPieceNames{"Player", "Opponent"};
+// Where a piece's model stands aside when both pieces share a square.
+constexpr Vector3 kModelSidePosition{0.3f, 0, 0.3f};
+constexpr std::uint64_t kDiceStream = 6;
 
 std::vector<std::unique_ptr<BaseAbility>> MakeAbilities(const GameData& data) {
     std::vector<std::unique_ptr<BaseAbility>> abilities;
@@ -36,7 +39,10 @@ std::unique_ptr<StageScene> StageScene::Create(Game& game, std::vector<std::stri
 }
 
 StageScene::StageScene(Game& game, const StageData& stage, std::unique_ptr<Board> board)
-    : board_(std::move(board)) {
+    : tweener_(game.scheduler()),
+      board_(std::move(board)),
+      effectTemplates_(game.resources()),
+      diceRandom_(game.random().Next(), kDiceStream) {
     // Squares whose rules have not arrived yet end their events at once.
     for (const auto& tile : board_->Tiles()) {
         if (tile->GetEventHandler() == nullptr) {
@@ -47,18 +53,18 @@ StageScene::StageScene(Game& game, const StageData& stage, std::unique_ptr<Board
     FileSystem& fs = game.files();
     Scheduler& scheduler = game.scheduler();
     stageSession_ = std::make_unique<StageSessionDataManager>(stage, *board_, fs);
+    rollDice_ = std::make_unique<RollDiceCtrl>(scheduler, diceRandom_, game.resources());
+    stageEffects_ = std::make_unique<StageEffectManager>(scheduler, effectTemplates_);
     StageManager::Parts parts;
     for (std::size_t i = 0; i < 2; ++i) {
         PM_[i] = std::make_unique<PlayerSessionDataManager>(kPieceNames[i], static_cast<int>(i),
                                                             stage, *board_, data.Max_allies(), fs);
         PM_[i]->SetAbilities(MakeAbilities(data));
-        moveCtrl_[i] = std::make_unique<PlayerMoveCtrl>(scheduler, *PM_[i]);
-        abilityCtrl_[i] = std::make_unique<AbilityCtrl>(*PM_[i]);
-        turnCtrl_[i] =
-            std::make_unique<PlayerTurnCtrl>(scheduler, *PM_[i], *moveCtrl_[i], *abilityCtrl_[i]);
+        MakePiece(game, i);
         parts.PM[i] = PM_[i].get();
         parts.playerTurnCtrl[i] = turnCtrl_[i].get();
-        parts.playerModelCtrl[i] = &modelCtrl_[i];
+        parts.playerModelCtrl[i] = modelCtrl_[i].get();
+        parts.playerEffectManager[i] = effectManager_[i].get();
         parts.abilityCtrl[i] = abilityCtrl_[i].get();
     }
     sessionFiles_ = std::make_unique<StageSessionFiles>(fs, data.Stage_session_save_file(),
@@ -74,6 +80,30 @@ StageScene::StageScene(Game& game, const StageData& stage, std::unique_ptr<Board
     parts.tutorial = tutorial_.get();
     parts.stageUI = stageUI_.get();
     stageManager_ = std::make_unique<StageManager>(game, parts);
+    stageManager_->OnSessionLoadedEvent.Add([this] {
+        for (auto& move : moveCtrl_)
+            move->PlaceOnCurrentTile();
+    });
+    for (std::size_t i = 0; i < 2; ++i) {
+        effectManager_[i]->Enable(stageManager_->OnSessionLoadedEvent);
+        standIns_[i] = std::make_unique<StandInTurnInput>(scheduler, *stageManager_, *turnCtrl_[i],
+                                                          static_cast<int>(i));
+    }
+}
+
+// A candidate's piece with its model and the controllers it carries.
+void StageScene::MakePiece(Game& game, std::size_t i) {
+    pieces_[i] = std::make_unique<BoardObject>(kPieceNames[i]);
+    BoardObject& model = pieces_[i]->AddChild("Model");
+    PlayerSessionDataManager& pm = *PM_[i];
+    moveCtrl_[i] = std::make_unique<PlayerMoveCtrl>(game.scheduler(), tweener_, pm, *pieces_[i]);
+    abilityCtrl_[i] = std::make_unique<AbilityCtrl>(pm);
+    playerRollDice_[i] = std::make_unique<PlayerRollDiceCtrl>(pm, *rollDice_);
+    turnCtrl_[i] =
+        std::make_unique<PlayerTurnCtrl>(pm, *moveCtrl_[i], *abilityCtrl_[i], *playerRollDice_[i]);
+    modelCtrl_[i] = std::make_unique<PlayerModelCtrl>(tweener_, model, kModelSidePosition);
+    effectManager_[i] =
+        std::make_unique<PlayerEffectManager>(game.scheduler(), effectTemplates_, pm, *pieces_[i]);
 }
 
 StageScene::~StageScene() = default;

@@ -7,13 +7,20 @@
 
 #include "game/abilities/AbilityCtrl.h"
 #include "game/board/Board.h"
+#include "game/stage/BoardObject.h"
+#include "game/stage/EffectTemplates.h"
+#include "game/stage/PlayerEffectManager.h"
 #include "game/stage/PlayerModelCtrl.h"
 #include "game/stage/PlayerMoveCtrl.h"
+#include "game/stage/PlayerRollDiceCtrl.h"
 #include "game/stage/PlayerSessionDataManager.h"
 #include "game/stage/PlayerTurnCtrl.h"
+#include "game/stage/RollDiceCtrl.h"
+#include "game/stage/StageEffectManager.h"
 #include "game/stage/StageManager.h"
 #include "game/stage/StageSessionDataManager.h"
 #include "game/stage/StageSessionFiles.h"
+#include "game/stage/StandInTurnInput.h"
 #include "game/story/StageStoryHandler.h"
 #include "game/tutorial/TutorialManager.h"
 #include "game/ui/StageUIManager.h"
@@ -44,24 +51,44 @@ class StageScene {
     StageSessionFiles& sessionFiles() { return *sessionFiles_; }
     PlayerSessionDataManager& player(int idx) { return *PM_[Index(idx)]; }
     PlayerTurnCtrl& turnCtrl(int idx) { return *turnCtrl_[Index(idx)]; }
-    PlayerModelCtrl& modelCtrl(int idx) { return modelCtrl_[Index(idx)]; }
+    PlayerMoveCtrl& moveCtrl(int idx) { return *moveCtrl_[Index(idx)]; }
+    PlayerRollDiceCtrl& playerRollDice(int idx) { return *playerRollDice_[Index(idx)]; }
+    PlayerModelCtrl& modelCtrl(int idx) { return *modelCtrl_[Index(idx)]; }
+    PlayerEffectManager& effectManager(int idx) { return *effectManager_[Index(idx)]; }
+    const BoardObject& piece(int idx) const { return *pieces_[Index(idx)]; }
+    RollDiceCtrl& rollDice() { return *rollDice_; }
+    StageEffectManager& stageEffects() { return *stageEffects_; }
+    Tweener& tweener() { return tweener_; }
 
   private:
     StageScene(Game& game, const StageData& stage, std::unique_ptr<Board> board);
     static std::size_t Index(int idx) { return idx == 1 ? 1 : 0; }
+    void MakePiece(Game& game, std::size_t i);
 
+    Tweener tweener_;
     std::unique_ptr<Board> board_;
+    EffectTemplates effectTemplates_;
+    // The dice draw from a stream of their own, so the physics of a throw never shifts the
+    // draws of the rules.
+    Random diceRandom_;
+    std::unique_ptr<RollDiceCtrl> rollDice_;
+    std::unique_ptr<StageEffectManager> stageEffects_;
+    std::array<std::unique_ptr<BoardObject>, 2> pieces_;
     std::unique_ptr<StageSessionDataManager> stageSession_;
     std::array<std::unique_ptr<PlayerSessionDataManager>, 2> PM_;
     std::array<std::unique_ptr<PlayerMoveCtrl>, 2> moveCtrl_;
     std::array<std::unique_ptr<AbilityCtrl>, 2> abilityCtrl_;
+    std::array<std::unique_ptr<PlayerRollDiceCtrl>, 2> playerRollDice_;
     std::array<std::unique_ptr<PlayerTurnCtrl>, 2> turnCtrl_;
-    std::array<PlayerModelCtrl, 2> modelCtrl_;
+    std::array<std::unique_ptr<PlayerModelCtrl>, 2> modelCtrl_;
+    std::array<std::unique_ptr<PlayerEffectManager>, 2> effectManager_;
     std::unique_ptr<StageSessionFiles> sessionFiles_;
     std::unique_ptr<StageStoryHandler> storyHandler_;
     std::unique_ptr<TutorialManager> tutorial_;
     std::unique_ptr<StageUIManager> stageUI_;
     std::unique_ptr<StageManager> stageManager_;
+    // Until the user's controls and the opponent's AI are wired in.
+    std::array<std::unique_ptr<StandInTurnInput>, 2> standIns_;
 };
 
 }  // namespace vb

@@ -50,7 +50,7 @@ class RecordingHandler : public EventHandler {
 };
 
 // One stage (number 0) on a ring board, played through the real stage scene with the
-// stand-in turns, in a fresh save folder.
+// stand-in turn input and fast dice, in a fresh save folder.
 struct StageFixture {
     StageFixture(int countdown = 10, int dragon_valley = 2) {
         auto data = std::make_shared<GameData>();
@@ -89,6 +89,8 @@ struct StageFixture {
         std::vector<std::string> errors;
         scene = StageScene::Create(*game, errors);
         ASSERT_NE(scene, nullptr) << (errors.empty() ? "" : errors.front());
+        // Drawn dice keep whole stages within the virtual time the tests allow.
+        scene->rollDice().SetMode(DiceMode::Fast);
     }
 
     // Every square's event is recorded in events.

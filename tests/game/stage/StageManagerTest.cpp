@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "game/app/SceneTags.h"
 #include "game/board/DragonValleyTile.h"
 #include "tests/game/stage/StageFixture.h"
@@ -225,15 +227,27 @@ TEST(StageManagerTest, ResumedStageWithNoStepsLeftRestartsTheRoll) {
     f.Launch();
     f.RecordEvents();
     f.log.Clear();
+    bool aside_at_start = false;
+    f.SM().OnPlayersTurnEvent.Add([&](int) { aside_at_start = f.scene->modelCtrl(1).AtSide(); });
     f.scene->Start();
     ASSERT_TRUE(f.RunUntil([&] { return !f.events.empty(); }));
     EXPECT_EQ(f.log.Count("StartTurn"), 1u);
-    EXPECT_EQ(f.events, std::vector<std::string>{"HQ:0"});
-    EXPECT_TRUE(f.scene->modelCtrl(1).AtSide());
+    // The turn rolls again: its first square is the one after the headquarters.
+    EXPECT_EQ(f.events[0].rfind("Core_SIYI_VILLAGE:", 0), 0u) << f.events[0];
+    EXPECT_TRUE(aside_at_start);
 
-    // The opponent's square event has its decisions attached, the user's its lessons.
-    ASSERT_TRUE(f.RunUntil([&] { return f.listeners.size() == 4; }));
-    EXPECT_EQ(f.listeners, (std::vector<std::string>{"tutorial+", "tutorial-", "ai+", "ai-"}));
+    // The opponent's square events have its decisions attached, the user's their lessons.
+    auto ai_done = [&] {
+        return std::find(f.listeners.begin(), f.listeners.end(), "ai-") != f.listeners.end();
+    };
+    ASSERT_TRUE(f.RunUntil(ai_done));
+    const std::size_t user_events = f.events.size() - 1;
+    ASSERT_EQ(f.listeners.size(), 2 * f.events.size());
+    for (std::size_t i = 0; i < f.listeners.size(); i += 2) {
+        std::string kind = i / 2 < user_events ? "tutorial" : "ai";
+        EXPECT_EQ(f.listeners[i], kind + "+");
+        EXPECT_EQ(f.listeners[i + 1], kind + "-");
+    }
 }
 
 TEST(StageManagerTest, ReturnFromAStageStoryCountsItOnceAndGoesOnWithTheMove) {
