@@ -14,6 +14,10 @@ namespace vb {
 
 thread_local StageSessionDataManager* StageSessionDataManager::self_ = nullptr;
 
+StageSessionDataManager* StageSessionDataManager::self() {
+    return self_;
+}
+
 StageSessionDataManager::StageSessionDataManager(const StageData& stage, Board& board,
                                                  FileSystem& files)
     : stage_(stage), board_(board), files_(files) {

@@ -25,7 +25,9 @@ class StageSessionDataManager {
     StageSessionDataManager(const StageSessionDataManager&) = delete;
     StageSessionDataManager& operator=(const StageSessionDataManager&) = delete;
 
-    static StageSessionDataManager* self() { return self_; }
+    // Out of line: g++ 12 with -fsanitize=undefined miscompiles an inline read of a
+    // thread_local from another file.
+    static StageSessionDataManager* self();
 
     // Builds the square lists, then loads filename or, without one, starts a new stage.
     // True when a saved stage was loaded; a file that is damaged or does not fit the board

@@ -123,5 +123,13 @@ TEST(StageSessionDataManager, RefusesListsThatDoNotMatchTheBoard) {
     EXPECT_EQ(error, "StageSessionData: electoral_tiles[0] does not have 5 level values");
 }
 
+TEST(StageSessionDataManager, SelfIsTheLiveOwner) {
+    {
+        test::SessionFixture f;
+        EXPECT_EQ(StageSessionDataManager::self(), f.stage.get());
+    }
+    EXPECT_EQ(StageSessionDataManager::self(), nullptr);
+}
+
 }  // namespace
 }  // namespace vb
