@@ -5,7 +5,6 @@
 #include <functional>
 #include <nlohmann/json.hpp>
 
-#include "game/board/BoardContentCheck.h"
 #include "game/board/CoreTile.h"
 #include "game/board/DragonValleyTile.h"
 #include "game/board/ElectoralTile.h"
@@ -141,19 +140,24 @@ const BadBoard kBadBoards[] = {
      "square \"E_GUILD_0\": an electoral square needs a whole, non-negative \"base_price\""},
 };
 
-TEST(BoardContentCheck, RejectsEachFaultWithFileAndSquare) {
-    EXPECT_EQ(BoardContentCheck::Check(test::RingBoard(2, 2), "Stage9.json"),
-              std::vector<std::string>{});
+std::vector<std::string> Problems(const json& content) {
+    std::vector<std::string> errors;
+    Board::Load(content, "Stage9.json", errors);
+    return errors;
+}
+
+TEST(BoardValidation, RejectsEachFaultWithFileAndSquare) {
+    EXPECT_EQ(Problems(test::RingBoard(2, 2)), std::vector<std::string>{});
     for (const auto& bad : kBadBoards) {
         json content = test::RingBoard(2, 2);
         bad.spoil(content);
-        auto errors = BoardContentCheck::Check(content, "Stage9.json");
+        auto errors = Problems(content);
         EXPECT_EQ(errors, std::vector<std::string>{std::string("Stage9.json: ") + bad.message})
             << bad.what;
     }
 }
 
-TEST(BoardContentCheck, ReportsEveryFaultAtOnce) {
+TEST(BoardValidation, ReportsEveryFaultAtOnce) {
     json content = test::RingBoard(1, 1);
     content["squares"][2]["neighbours"]["UP"] = "Nowhere";
     content["squares"][0]["kind"] = "DESTINY";
