@@ -1,6 +1,5 @@
 #include "game/story/CharacterPortrait.h"
 
-#include "platform/log/Log.h"
 #include "platform/resources/Resources.h"
 
 namespace vb {
@@ -17,9 +16,6 @@ CharacterPortrait::CharacterPortrait(std::string key, std::string display,
 
 std::optional<std::string> CharacterPortrait::Face(int n) const {
     if (n >= 0 && static_cast<std::size_t>(n) < faces.size()) return faces[n];
-    // A folder without pictures is art not packaged yet, not a fault of the script.
-    if (!faces.empty())
-        Log::Warningf("Character Portrait of {} has no face {}.", character_name, n);
     return std::nullopt;
 }
 

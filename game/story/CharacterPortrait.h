@@ -24,7 +24,7 @@ class CharacterPortrait {
     std::vector<std::string> faces;
 
     void ChangeDisplayName(std::string name) { display_name = std::move(name); }
-    // The picture of face n, or none (logged when the character has pictures but not that one).
+    // The picture of face n, or none.
     std::optional<std::string> Face(int n) const;
 
     static constexpr std::string_view kPortraitRoot = "Sprites/Characters/Portraits/";

@@ -232,6 +232,11 @@ void DialogueManager::UpdateSlot(const std::vector<std::string>& columns, int sl
             current_character_in_pos[slot] = key;
             ctrl.currentCP = FindPortrait(key);
         }
+        // A character without any pictures is art not packaged yet, not a fault of the script.
+        const CharacterPortrait* cp = ctrl.currentCP;
+        if (cp && *face >= 0 && !cp->faces.empty() && !cp->Face(*face)) {
+            Problem(fmt::format("Character Portrait of {} has no face {}.", key, *face));
+        }
         ctrl.ChangeFace(*face);
     }
     const bool lit = ctrl.currentCP && _speaker_name == ctrl.currentCP->display_name;
