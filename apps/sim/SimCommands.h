@@ -13,6 +13,7 @@ using SimArgs = std::vector<std::string>;
 // One file per command, each answering the program's exit code.
 int RunCheckContent(const SimArgs& args);
 int RunPlay(const SimArgs& args);
+int RunStory(const SimArgs& args);
 
 struct SimCommand {
     std::string_view name;
@@ -27,6 +28,8 @@ inline constexpr std::array kSimCommands{
                "check the content files of DIR (default: the packaged ones)", &RunCheckContent},
     SimCommand{"play", "play --stage N [...]", "play a stage with stand-in turns; see play --help",
                &RunPlay},
+    SimCommand{"story", "story [--opening] FILE...", "print what a player sees of story scripts",
+               &RunStory},
 };
 
 }  // namespace vb

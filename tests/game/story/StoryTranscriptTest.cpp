@@ -1,0 +1,54 @@
+#include "game/story/StoryTranscript.h"
+
+#include "tests/game/story/StoryFixture.h"
+
+namespace vb::test {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+class StoryTranscriptTest : public StoryFixture {};
+
+TEST_F(StoryTranscriptTest, StoryShowsEachLineAsAPlayerSeesIt) {
+    const auto result = StoryTranscript::Play(
+        "2,岳希德,$博魯多$村長的兒子\n1,希伊村\n"
+        "BGM,Title,淡入\n轉場,淡入\n希伊村,,,,,,,,,\n"
+        ",震動,岳希德,這是哪裡？,岳希德,1,,,博魯多,0\n"
+        "改名,博魯多,博魯多\n"
+        ",平靜,博魯多,你醒啦。,岳希德,0,,,博魯多,0\n"
+        "漸變,黑屏\nBGM,無\n,,,（夜深了）,,,,,,\n壞掉的行\n",
+        "Test", StoryTranscript::Kind::Story, content, templates);
+    EXPECT_TRUE(result.ended);
+    EXPECT_EQ(result.lines,
+              (Lines{
+                  "   3  music Title, looping, fading in",
+                  "   4  transition 淡入",
+                  "   5  background 希伊村 [-] [-] [-]",
+                  "   6  [岳希德 face 1 lit, shaking] [-] [博魯多 as 村長的兒子 face 0 dim] "
+                  "岳希德: 這是哪裡？",
+                  "   7  rename 博魯多 to 博魯多",
+                  "   8  [岳希德 face 0 dim] [-] [博魯多 face 0 lit] 博魯多: 你醒啦。",
+                  "   9  crossfade to 黑屏",
+                  "  10  music stops",
+                  "  11  [-] [-] [-] (no name): （夜深了）",
+                  "  12  skipped: 1 columns, a dialogue or background line needs 10",
+                  "      end",
+              }));
+}
+
+TEST_F(StoryTranscriptTest, OpeningShowsTheHeadAndWhenItJumps) {
+    const auto result =
+        StoryTranscript::Play("2,岳希德,博魯多\n岳希德,一。\n岳希德,二。\n,三。\n博魯多,四。\n",
+                              "Test", StoryTranscript::Kind::Opening, content, templates);
+    EXPECT_TRUE(result.ended);
+    EXPECT_EQ(result.lines, (Lines{
+                                "   2  [岳希德, jumps] 岳希德: 一。",
+                                "   3  [岳希德] 岳希德: 二。",
+                                "   4  [-] (no name): 三。",
+                                "   5  [博魯多, jumps] 博魯多: 四。",
+                                "      end",
+                            }));
+}
+
+}  // namespace
+}  // namespace vb::test
