@@ -4,10 +4,12 @@
 #include <string>
 #include <string_view>
 
+#include "platform/audio/AudioBackend.h"
+
 namespace vb {
 
 // The one background-music player of the run. It knows what plays; the sound itself comes
-// from the audio backend once that is attached.
+// from the audio backend once that is attached. Without one a clip never ends by itself.
 class BGMPlayer {
   public:
     BGMPlayer();
@@ -18,12 +20,17 @@ class BGMPlayer {
     // The live instance of this thread.
     static BGMPlayer* self() { return self_; }
 
-    // Plays "Audios/BGM/" + clip from the start.
+    // The sound system from now on (none: silent); it must outlive the player.
+    void SetBackend(AudioBackend* backend);
+
+    // Plays "Audios/BGM/" + clip from the start; with a backend a clip it cannot load does
+    // not play.
     void PlayBGM(std::string_view clip, bool loop);
-    void StopBGM() { playing_ = false; }
+    void StopBGM();
     const std::string& CurrentClip() const { return clip_; }
     bool IsLooping() const { return loop_; }
-    bool isPlaying() const { return playing_; }
+    // A clip that does not loop stops at its end (with a backend).
+    bool isPlaying() const;
 
     // On the logical scale, 0 to 1.
     float GetVolume() const { return volume_; }
@@ -33,6 +40,12 @@ class BGMPlayer {
     void FadeIn(double duration);
 
   private:
+    // The source plays at half the logical volume.
+    static constexpr float _volume_normalize_factor = 0.5f;
+    void ApplyVolume();
+
+    AudioBackend* backend_ = nullptr;
+    AudioBackend::SourceId source_ = 0;
     std::string clip_;
     bool loop_ = false;
     bool playing_ = false;

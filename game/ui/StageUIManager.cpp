@@ -19,4 +19,9 @@ bool StageUIManager::PlayOpeningDialogue(const std::string& filepath, std::funct
     return true;
 }
 
+void StageUIManager::SkipOpponentTurn(bool skip) {
+    _skip = skip;
+    _OnSkipOpponent.Invoke(skip);
+}
+
 }  // namespace vb

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/clock/HandleGroup.h"
+#include "platform/events/Event.h"
 
 namespace vb {
 
@@ -25,7 +26,15 @@ class StageUIManager {
     // False, with "Failed to load story" logged, when the script cannot be read.
     virtual bool PlayOpeningDialogue(const std::string& filepath, std::function<void()> onEnd);
 
+    // Asks the user's controls to enable or disable the map button and board scrolling.
+    Event<bool> EnableMapOrScrollEvent;
+    // The skip state; the opponent's input layer and move controller listen.
+    Event<bool> _OnSkipOpponent;
+    bool Skip() const { return _skip; }
+    void SkipOpponentTurn(bool skip);
+
   private:
+    bool _skip = false;
     const Resources& resources_;
     HandleGroup handles_;
 };
