@@ -31,6 +31,10 @@ namespace vb {
 
 thread_local StageManager* StageManager::self_ = nullptr;
 
+StageManager* StageManager::self() {
+    return self_;
+}
+
 StageManager::StageManager(Game& game, const Parts& parts)
     : game_(game), parts_(parts), handles_(game.scheduler()) {
     self_ = this;

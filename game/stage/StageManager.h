@@ -57,7 +57,7 @@ class StageManager {
     StageManager& operator=(const StageManager&) = delete;
 
     // The live instance of this thread.
-    static StageManager* self() { return self_; }
+    static StageManager* self();
 
     // Raised once per stage start, when both candidates' records and the board state exist.
     Event<> OnSessionLoadedEvent;

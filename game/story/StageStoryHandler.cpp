@@ -9,6 +9,10 @@ namespace vb {
 
 thread_local StageStoryHandler* StageStoryHandler::self_ = nullptr;
 
+StageStoryHandler* StageStoryHandler::self() {
+    return self_;
+}
+
 StageStoryHandler::StageStoryHandler(UserDataManager& user) : user_(user) {
     self_ = this;
 }

@@ -20,7 +20,7 @@ class StageStoryHandler {
     StageStoryHandler& operator=(const StageStoryHandler&) = delete;
 
     // The live instance of this thread.
-    static StageStoryHandler* self() { return self_; }
+    static StageStoryHandler* self();
 
     // Stage stories left to unlock: none on a stage already won.
     virtual bool CheckStillHaveStory() const;

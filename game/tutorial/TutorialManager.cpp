@@ -7,6 +7,10 @@ namespace vb {
 
 thread_local TutorialManager* TutorialManager::self_ = nullptr;
 
+TutorialManager* TutorialManager::self() {
+    return self_;
+}
+
 TutorialManager::TutorialManager(Scheduler& scheduler, UserDataManager& user)
     : user_(user), handles_(scheduler) {
     self_ = this;

@@ -20,7 +20,7 @@ class TutorialManager {
     TutorialManager& operator=(const TutorialManager&) = delete;
 
     // The live instance of this thread.
-    static TutorialManager* self() { return self_; }
+    static TutorialManager* self();
 
     // Raised once when the stage-begin chain has ended; drops its listeners then.
     Event<> StageBeginTutorialEndEvent{true};

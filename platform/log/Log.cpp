@@ -6,7 +6,13 @@ namespace vb {
 
 thread_local LogSink* LogSink::current_ = nullptr;
 
-LogSink::LogSink() : previous_(current_) { current_ = this; }
+LogSink* LogSink::self() {
+    return current_;
+}
+
+LogSink::LogSink() : previous_(current_) {
+    current_ = this;
+}
 
 LogSink::~LogSink() {
     // Sinks are normally destroyed newest first; unlink this one wherever it sits.
@@ -28,7 +34,9 @@ void Log::Write(LogLevel level, std::string_view text) {
 
 void StreamLogSink::Write(LogLevel level, std::string_view text) {
     if (level < min_level_) return;
-    const char* tag = level == LogLevel::Error ? "[error] " : level == LogLevel::Warning ? "[warning] " : "";
+    const char* tag = level == LogLevel::Error     ? "[error] "
+                      : level == LogLevel::Warning ? "[warning] "
+                                                   : "";
     fmt::print(out_, "{}{}\n", tag, text);
 }
 
@@ -39,15 +47,18 @@ void LogCapture::Write(LogLevel level, std::string_view text) {
 std::vector<std::string> LogCapture::texts() const {
     std::vector<std::string> out;
     out.reserve(lines_.size());
-    for (const auto& l : lines_) out.push_back(l.text);
+    for (const auto& l : lines_)
+        out.push_back(l.text);
     return out;
 }
 
-bool LogCapture::Contains(std::string_view text) const { return Count(text) > 0; }
+bool LogCapture::Contains(std::string_view text) const {
+    return Count(text) > 0;
+}
 
 size_t LogCapture::Count(std::string_view text) const {
-    return static_cast<size_t>(
-        std::count_if(lines_.begin(), lines_.end(), [&](const LogLine& l) { return l.text == text; }));
+    return static_cast<size_t>(std::count_if(lines_.begin(), lines_.end(),
+                                             [&](const LogLine& l) { return l.text == text; }));
 }
 
 }  // namespace vb

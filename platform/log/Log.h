@@ -14,7 +14,7 @@ enum class LogLevel { Info, Warning, Error };
 // Receives the game's log lines. The newest live sink on this thread gets every line; when it is
 // destroyed the one installed before it takes over again.
 class LogSink {
-public:
+  public:
     LogSink();
     virtual ~LogSink();
     LogSink(const LogSink&) = delete;
@@ -22,16 +22,16 @@ public:
 
     virtual void Write(LogLevel level, std::string_view text) = 0;
 
-    static LogSink* self() { return current_; }
+    static LogSink* self();
 
-private:
+  private:
     LogSink* previous_;
     static thread_local LogSink* current_;
 };
 
 // The engine's log: plain text lines with a level.
 class Log {
-public:
+  public:
     static void Info(std::string_view text) { Write(LogLevel::Info, text); }
     static void Warning(std::string_view text) { Write(LogLevel::Warning, text); }
     static void Error(std::string_view text) { Write(LogLevel::Error, text); }
@@ -54,12 +54,12 @@ public:
 
 // Prints lines to a stdio stream, errors and warnings marked.
 class StreamLogSink : public LogSink {
-public:
+  public:
     explicit StreamLogSink(std::FILE* out, LogLevel min_level = LogLevel::Info)
         : out_(out), min_level_(min_level) {}
     void Write(LogLevel level, std::string_view text) override;
 
-private:
+  private:
     std::FILE* out_;
     LogLevel min_level_;
 };
@@ -72,7 +72,7 @@ struct LogLine {
 
 // Keeps every line, for tests and for the simulator's --log.
 class LogCapture : public LogSink {
-public:
+  public:
     void Write(LogLevel level, std::string_view text) override;
 
     const std::vector<LogLine>& lines() const { return lines_; }
@@ -81,7 +81,7 @@ public:
     size_t Count(std::string_view text) const;
     void Clear() { lines_.clear(); }
 
-private:
+  private:
     std::vector<LogLine> lines_;
 };
 

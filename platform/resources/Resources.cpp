@@ -91,6 +91,10 @@ bool NaturalLess(std::string_view a, std::string_view b) {
 
 thread_local Resources* Resources::self_ = nullptr;
 
+Resources* Resources::self() {
+    return self_;
+}
+
 Resources::Resources() : Resources(VOTEBANK_ASSETS_DIR) {}
 
 Resources::Resources(std::filesystem::path root) : root_(std::move(root)) {

@@ -26,7 +26,7 @@ class Resources {
     Resources& operator=(const Resources&) = delete;
 
     // The newest live instance on this thread.
-    static Resources* self() { return self_; }
+    static Resources* self();
 
     const std::filesystem::path& root() const { return root_; }
 

@@ -9,6 +9,10 @@ namespace vb::ui {
 
 thread_local Templates* Templates::self_ = nullptr;
 
+Templates* Templates::self() {
+    return self_;
+}
+
 Templates::Templates(const Resources& resources) : resources_(resources) {
     self_ = this;
 }

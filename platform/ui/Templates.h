@@ -24,7 +24,7 @@ class Templates {
     Templates& operator=(const Templates&) = delete;
 
     // The newest live instance on this thread.
-    static Templates* self() { return self_; }
+    static Templates* self();
 
     // A new tree of the template "StagePanels/OccupyPanel", as the last child of parent
     // when one is given. nullptr, with the problem logged, when the template is missing

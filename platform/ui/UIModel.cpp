@@ -66,6 +66,10 @@ Button* HandlerOf(Node* node) {
 
 thread_local UIModel* UIModel::self_ = nullptr;
 
+UIModel* UIModel::self() {
+    return self_;
+}
+
 UIModel::UIModel() {
     self_ = this;
 }

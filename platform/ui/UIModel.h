@@ -42,7 +42,7 @@ class UIModel {
     UIModel& operator=(const UIModel&) = delete;
 
     // The newest live instance on this thread.
-    static UIModel* self() { return self_; }
+    static UIModel* self();
 
     // A full-screen root at the given sorting order.
     Node& CreateCanvas(std::string name, int sortingOrder = 0);
