@@ -61,6 +61,10 @@ class ScreenPart : public ui::View {
 
 thread_local DialogueManager* DialogueManager::self_ = nullptr;
 
+DialogueManager* DialogueManager::self() {
+    return self_;
+}
+
 DialogueManager::DialogueManager(Scheduler& scheduler, Tweener& tweener, const Resources& resources,
                                  ui::Templates& templates, ui::Node* parent, BGMPlayer* bgm)
     : TypedDialogue(scheduler),
@@ -112,11 +116,12 @@ void DialogueManager::StartDialogue() {
     SetLine(2);
     ReadBackgroundList(storyLines.size() < 2 ? std::string() : storyLines[1]);
     sentenceID = 2;
+    MarkStarted();
     Next();
 }
 
 void DialogueManager::Next() {
-    if (Ended()) return;
+    if (!Playing()) return;
     BeginStep();
     while (true) {
         if (static_cast<std::size_t>(sentenceID) >= storyLines.size()) {

@@ -36,7 +36,7 @@ class DialogueManager : public TypedDialogue {
     ~DialogueManager() override;
 
     // The live instance of this thread.
-    static DialogueManager* self() { return self_; }
+    static DialogueManager* self();
 
     // Loads "StoryFiles/" + the story's file; false, with "Failed to load story", without one.
     bool ReadStoryFile(const StoryBaseEvent& story);

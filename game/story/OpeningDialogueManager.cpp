@@ -91,11 +91,12 @@ void OpeningDialogueManager::StartDialogue() {
     sentenceID = 1;
     TextContent->text.clear();
     SpeakerName->text.clear();
+    MarkStarted();
     Next();
 }
 
 void OpeningDialogueManager::Next() {
-    if (Ended()) return;
+    if (!Playing()) return;
     BeginStep();
     while (static_cast<std::size_t>(sentenceID) < storyLines.size()) {
         SetLine(sentenceID + 1);
@@ -134,13 +135,11 @@ void OpeningDialogueManager::ChangeHead(const std::string& name) {
     headAnimator_.Play(kHeadJump);
 }
 
-bool OpeningDialogueManager::Removed() const {
-    return view_ == nullptr;
-}
-
 void OpeningDialogueManager::OnEnded() {
-    StartStage.reset();
-    view_.reset();
+    // Out of the stage screen at once; the nodes live on with this object, so nothing that
+    // still holds them (a button in the middle of its click) is left dangling.
+    view_->root().Detach();
+    removed_ = true;
 }
 
 }  // namespace vb

@@ -75,8 +75,8 @@ class OpeningDialogueManager : public TypedDialogue {
 
     // The head's animator (the jump), for the window to draw.
     const Animator& HeadAnimator() const { return headAnimator_; }
-    // The screen is gone: the briefing has ended.
-    bool Removed() const;
+    // The screen has left the stage: the briefing has ended.
+    bool Removed() const { return removed_; }
 
   private:
     void ChangeHead(const std::string& name);
@@ -85,6 +85,7 @@ class OpeningDialogueManager : public TypedDialogue {
     const Resources& resources_;
     std::unique_ptr<ui::View> view_;
     Animator headAnimator_;
+    bool removed_ = false;
 };
 
 }  // namespace vb

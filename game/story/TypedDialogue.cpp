@@ -41,7 +41,7 @@ bool TypedDialogue::LoadStory(const Resources& resources, const std::string& pat
 }
 
 bool TypedDialogue::WaitingForTap() const {
-    return !ended_ && HintBtn->activeSelf() && ClickDetection->interactable;
+    return Playing() && HintBtn->activeSelf() && ClickDetection->interactable;
 }
 
 void TypedDialogue::Skip() {

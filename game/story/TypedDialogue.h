@@ -57,6 +57,8 @@ class TypedDialogue {
     void ClickEndBtn();
 
     bool Ended() const { return ended_; }
+    // Started and not ended: script lines are being played.
+    bool Playing() const { return started_ && !ended_; }
     // The sentence is complete and a tap goes on.
     bool WaitingForTap() const;
 
@@ -75,6 +77,8 @@ class TypedDialogue {
 
     // Reads a text resource into storyLines; logs "Failed to load story" when it is missing.
     bool LoadStory(const Resources& resources, const std::string& path);
+    // StartDialogue has read the list lines; Next() plays nothing before.
+    void MarkStarted() { started_ = true; }
     // Hides the hint, stops taps and drops the timed step in flight: Next() starts with it.
     void BeginStep();
     void TakeTaps(bool take);
@@ -108,6 +112,7 @@ class TypedDialogue {
     int line_ = 0;
     Scheduler::Handle typing_ = 0;
     std::uint64_t step_ = 0;  // counts steps, so a stale timed step does nothing
+    bool started_ = false;
     bool ended_ = false;
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };

@@ -63,7 +63,6 @@ TEST_F(OpeningDialogueManagerTest, AnimationThenLinesWhoseHeadJumpsOnlyForANewSp
     }
     EXPECT_EQ(odm.SpeakerHead->sprite, "Sprites/Characters/Heads/Head_Boruto");
     Tap();
-    Tap();
     EXPECT_EQ(ended, 1);
     EXPECT_TRUE(odm.Removed());
     EXPECT_EQ(screen->childCount(), 0u);
