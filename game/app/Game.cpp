@@ -7,12 +7,16 @@ namespace vb {
 Game::Game(std::shared_ptr<const GameData> data, Config config)
     : random_(config.seed),
       resources_(config.assets_dir.empty() ? Resources() : Resources(config.assets_dir)),
+      templates_(resources_),
+      audio_(scheduler_, resources_),
       own_files_(config.files == nullptr ? std::make_unique<RealFileSystem>() : nullptr),
       files_(config.files != nullptr ? config.files : own_files_.get()),
       gameDataManager_(std::move(data)),
       userData_(*files_, gameDataManager_.Data()),
       gameManager_(*files_, gameDataManager_.Data(), userData_),
-      sfx_(scheduler_) {}
+      sfx_(scheduler_) {
+    bgm_.SetBackend(&audio_);
+}
 
 Game::~Game() = default;
 

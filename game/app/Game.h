@@ -9,9 +9,12 @@
 #include "game/audio/SFXPlayer.h"
 #include "game/data/GameDataManager.h"
 #include "game/progress/UserDataManager.h"
+#include "platform/audio/SilentAudioBackend.h"
 #include "platform/clock/Scheduler.h"
 #include "platform/random/Random.h"
 #include "platform/resources/Resources.h"
+#include "platform/ui/Templates.h"
+#include "platform/ui/UIModel.h"
 
 namespace vb {
 
@@ -19,8 +22,8 @@ class FileSystem;
 
 // Everything that lives for a whole run of the game: the loop, the random generator, the
 // resources and files, the content, the user's progress, the application controller and
-// the music. The window, the simulator and the tests each build one; several may live on
-// different threads.
+// the music with its (silent) sound system, the UI with its templates. The window, the
+// simulator and the tests each build one; several may live on different threads.
 class Game {
   public:
     struct Config {
@@ -41,6 +44,8 @@ class Game {
     Scheduler& scheduler() { return scheduler_; }
     Random& random() { return random_; }
     Resources& resources() { return resources_; }
+    ui::Templates& templates() { return templates_; }
+    ui::UIModel& ui() { return ui_; }
     FileSystem& files() { return *files_; }
     const GameData& gameData() const { return gameDataManager_.Data(); }
     GameDataManager& gameDataManager() { return gameDataManager_; }
@@ -53,6 +58,10 @@ class Game {
     Scheduler scheduler_;
     Random random_;
     Resources resources_;
+    ui::Templates templates_;
+    ui::UIModel ui_;
+    // Plays nothing but knows when a clip ends; the window attaches its own.
+    SilentAudioBackend audio_;
     std::unique_ptr<FileSystem> own_files_;
     FileSystem* files_;
     GameDataManager gameDataManager_;

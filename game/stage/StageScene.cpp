@@ -72,7 +72,7 @@ StageScene::StageScene(Game& game, const StageData& stage, std::unique_ptr<Board
                                                         data.Opponent_session_save_file());
     storyHandler_ = std::make_unique<StageStoryHandler>(game.userData());
     tutorial_ = std::make_unique<TutorialManager>(scheduler, game.userData());
-    stageUI_ = std::make_unique<StageUIManager>(scheduler, game.resources());
+    MakeStageUI(game);
     parts.board = board_.get();
     parts.stageSession = stageSession_.get();
     parts.sessionFiles = sessionFiles_.get();
@@ -86,8 +86,24 @@ StageScene::StageScene(Game& game, const StageData& stage, std::unique_ptr<Board
     });
     for (std::size_t i = 0; i < 2; ++i) {
         effectManager_[i]->Enable(stageManager_->OnSessionLoadedEvent);
-        standIns_[i] = std::make_unique<StandInTurnInput>(scheduler, *stageManager_, *turnCtrl_[i],
-                                                          static_cast<int>(i));
+        directionUI_[i]->OnEnable(*stageManager_);
+    }
+    stageUI_->OnEnable(*stageManager_);
+    userUI_->OnEnable(*stageManager_);
+    userAutopilot_ = std::make_unique<UserAutopilot>(scheduler, *stageManager_, *userUI_);
+    standIns_[1] = std::make_unique<StandInTurnInput>(scheduler, *stageManager_, *turnCtrl_[1], 1);
+}
+
+// The stage screen and the user's controls, wired to the pieces.
+void StageScene::MakeStageUI(Game& game) {
+    stageUI_ = std::make_unique<StageUIManager>(game, *stageSession_);
+    userUI_ = std::make_unique<UserUICtrl>(game.scheduler(), game.templates(), *stageUI_,
+                                           *turnCtrl_[0], game.userData(), &game.ui());
+    stageUI_->userUI = userUI_.get();
+    playerRollDice_[0]->SetRollButton(&userUI_->OnRollDiceBtnClicked);
+    turnCtrl_[1]->ConnectSkipSwitch(stageUI_->_OnSkipOpponent);
+    for (std::size_t i = 0; i < 2; ++i) {
+        directionUI_[i] = std::make_unique<PlayerDirectionUICtrl>(game.templates(), *PM_[i]);
     }
 }
 

@@ -23,7 +23,10 @@
 #include "game/stage/StandInTurnInput.h"
 #include "game/story/StageStoryHandler.h"
 #include "game/tutorial/TutorialManager.h"
+#include "game/ui/PlayerDirectionUICtrl.h"
 #include "game/ui/StageUIManager.h"
+#include "game/ui/UserAutopilot.h"
+#include "game/ui/UserUICtrl.h"
 
 namespace vb {
 
@@ -59,11 +62,17 @@ class StageScene {
     RollDiceCtrl& rollDice() { return *rollDice_; }
     StageEffectManager& stageEffects() { return *stageEffects_; }
     Tweener& tweener() { return tweener_; }
+    StageUIManager& stageUI() { return *stageUI_; }
+    UserUICtrl& userUI() { return *userUI_; }
+    PlayerDirectionUICtrl& directionUI(int idx) { return *directionUI_[Index(idx)]; }
+    // Presses the user's controls until switched off (the window and scripted tests do).
+    UserAutopilot& userAutopilot() { return *userAutopilot_; }
 
   private:
     StageScene(Game& game, const StageData& stage, std::unique_ptr<Board> board);
     static std::size_t Index(int idx) { return idx == 1 ? 1 : 0; }
     void MakePiece(Game& game, std::size_t i);
+    void MakeStageUI(Game& game);
 
     Tweener tweener_;
     std::unique_ptr<Board> board_;
@@ -86,8 +95,11 @@ class StageScene {
     std::unique_ptr<StageStoryHandler> storyHandler_;
     std::unique_ptr<TutorialManager> tutorial_;
     std::unique_ptr<StageUIManager> stageUI_;
+    std::unique_ptr<UserUICtrl> userUI_;
+    std::array<std::unique_ptr<PlayerDirectionUICtrl>, 2> directionUI_;
     std::unique_ptr<StageManager> stageManager_;
-    // Until the user's controls and the opponent's AI are wired in.
+    std::unique_ptr<UserAutopilot> userAutopilot_;
+    // Until the opponent's AI is wired in (entry 1; the user plays through its controls).
     std::array<std::unique_ptr<StandInTurnInput>, 2> standIns_;
 };
 

@@ -1,27 +1,140 @@
 #include "game/ui/StageUIManager.h"
 
+#include <algorithm>
+
+#include "game/app/Game.h"
+#include "game/audio/BGMPlayer.h"
+#include "game/audio/BGM_TAGS.h"
+#include "game/stage/PlayerMoveCtrl.h"
+#include "game/stage/PlayerTurnCtrl.h"
+#include "game/stage/StageManager.h"
+#include "game/stage/StageSessionDataManager.h"
+#include "game/ui/DirectionSelectPanel.h"
+#include "game/ui/UserUICtrl.h"
 #include "platform/log/Log.h"
 #include "platform/resources/Resources.h"
+#include "platform/ui/Templates.h"
+#include "platform/ui/UIModel.h"
 
 namespace vb {
 
-StageUIManager::StageUIManager(Scheduler& scheduler, const Resources& resources)
-    : resources_(resources), handles_(scheduler) {}
+thread_local StageUIManager* StageUIManager::self_ = nullptr;
 
-StageUIManager::~StageUIManager() = default;
+StageUIManager* StageUIManager::self() {
+    return self_;
+}
 
-bool StageUIManager::PlayOpeningDialogue(const std::string& filepath, std::function<void()> onEnd) {
-    if (!resources_.LoadText(filepath)) {
-        Log::Error("Failed to load story");
-        return false;
+StageUIManager::StageUIManager(Game& game, StageSessionDataManager& stageSession)
+    : View(game.templates(), kTemplate, nullptr),
+      BlockInput(BindNode("BlockInput")),
+      game_(game),
+      stageSession_(stageSession),
+      bgm_(game.bgm()),
+      handles_(game.scheduler()) {
+    self_ = this;
+    game.ui().AddCanvas(root().shared_from_this());
+}
+
+StageUIManager::~StageUIManager() {
+    if (self_ == this) self_ = nullptr;
+}
+
+void StageUIManager::OnEnable(StageManager& sm) {
+    playersTurn_ = sm.OnPlayersTurnEvent.Subscribe([this](int who) { OnPlayersTurn(who); });
+}
+
+void StageUIManager::OnDisable() {
+    playersTurn_.Reset();
+}
+
+// Turns.
+
+void StageUIManager::OnPlayersTurn(int who) {
+    StageManager* sm = StageManager::self();
+    if (PlayerTurnCtrl* turn = sm ? sm->GetPlayerTurnCtrl(who) : nullptr) {
+        turn->moveCtrl.OnAskDirectionEvent.Add(
+            [this](PlayerMoveCtrl& moveCtrl) { OnDirectionChecked(moveCtrl); });
     }
-    handles_.NextFrame(std::move(onEnd));
-    return true;
+    SkipOpponentTurn(false);
+    bool opponent = who == 1;
+    BlockInput.SetActive(opponent);
+    if (userUI != nullptr) userUI->EnableSkipBtn(opponent);
+    if (!opponent && stageSession_.Data()._current_countdown == kWarningCountdown) {
+        handles_.Start(ShowCountdownWarning());
+    }
 }
 
 void StageUIManager::SkipOpponentTurn(bool skip) {
     _skip = skip;
     _OnSkipOpponent.Invoke(skip);
+}
+
+Routine StageUIManager::ShowCountdownWarning() {
+    bgm_.PlayBGM(BGM_TAGS::ALARM, false);
+    if (auto warning = game_.templates().Instantiate(kCountdownWarningTemplate, &root())) {
+        warning_ = warning->Ref();
+    }
+    co_await WaitUntil{[this] { return !bgm_.isPlaying(); }};
+    if (ui::Node* warning = warning_.get()) warning->Destroy();
+    bgm_.PlayBGM(BGM_TAGS::BEFOREVOTING, true);
+    bgm_.FadeIn(kBeforeVotingFadeIn);
+}
+
+// The direction panel.
+
+void StageUIManager::OnDirectionChecked(PlayerMoveCtrl& moveCtrl) {
+    DirectionSelectPanel& panel = ShowDirectionSelect(moveCtrl.Possible_next_tile());
+    panel.SetDestinations(moveCtrl.Destination_tiles(), moveCtrl.Destination_tiles_directions());
+    panel.OnDirectionConfirmedEvent.Add([&moveCtrl](int dir) { moveCtrl.SelectDirection(dir); });
+    panel.DisableMapOrScrollEvent.Add([this] { DisableMapBtn(); });
+    EnableMapBtn();
+}
+
+DirectionSelectPanel& StageUIManager::ShowDirectionSelect(
+    const std::array<bool, 4>& Possible_NextTile) {
+    auto panel = std::make_unique<DirectionSelectPanel>(PanelHost());
+    DirectionSelectPanel& created = *panel;
+    Adopt(std::move(panel));
+    created.EnableBtns(Possible_NextTile);
+    return created;
+}
+
+// Panels.
+
+BaseStagePanel::Host StageUIManager::PanelHost() {
+    return BaseStagePanel::Host{game_.scheduler(), game_.templates(), &root(), ads};
+}
+
+void StageUIManager::Adopt(std::unique_ptr<BaseStagePanel> panel) {
+    panel->OnDestroyed.Add([this] {
+        if (reap_ == 0) reap_ = handles_.NextFrame([this] { ReapPanels(); });
+    });
+    panels_.push_back(std::move(panel));
+}
+
+void StageUIManager::ReapPanels() {
+    reap_ = 0;
+    std::erase_if(panels_, [this](const std::unique_ptr<BaseStagePanel>& panel) {
+        if (!panel->Destroyed()) return false;
+        if (currentPanel == panel.get()) currentPanel = nullptr;
+        return true;
+    });
+}
+
+std::size_t StageUIManager::LivePanels() const {
+    return static_cast<std::size_t>(std::count_if(
+        panels_.begin(), panels_.end(), [](const auto& panel) { return !panel->Destroyed(); }));
+}
+
+// The opening dialogue.
+
+bool StageUIManager::PlayOpeningDialogue(const std::string& filepath, std::function<void()> onEnd) {
+    if (!game_.resources().LoadText(filepath)) {
+        Log::Error("Failed to load story");
+        return false;
+    }
+    handles_.NextFrame(std::move(onEnd));
+    return true;
 }
 
 }  // namespace vb

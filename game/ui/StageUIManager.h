@@ -1,42 +1,135 @@
 #pragma once
 
+#include <array>
 #include <functional>
+#include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "game/events/BaseStagePanel.h"
 #include "platform/clock/HandleGroup.h"
 #include "platform/events/Event.h"
+#include "platform/events/Subscription.h"
+#include "platform/ui/View.h"
 
 namespace vb {
 
+class BGMPlayer;
+class DirectionSelectPanel;
+class Game;
+class PlayerMoveCtrl;
 class Resources;
+class RewardedAdsService;
+class StageManager;
+class StageSessionDataManager;
+class UserUICtrl;
 
-// The stage screen's overlay: panels, the direction panel, the opening dialogue and the
-// voting result.
+// The stage screen's overlay: it opens every stage panel a square's event asks for (for the
+// user and the opponent alike), turns each turn start into the screen's state (input blocked
+// and the skip button during the opponent's turn, the day-3 warning), shows the direction
+// panel at a fork and plays the opening dialogue.
+//
+// Panels live here from their creation until they are destroyed; they are let go on the
+// frame after, never inside the call that closes them.
 //
 // Until the dialogue player lands, an opening dialogue that can be read ends on the next
 // frame.
-class StageUIManager {
+class StageUIManager : public ui::View {
   public:
-    StageUIManager(Scheduler& scheduler, const Resources& resources);
-    virtual ~StageUIManager();
-    StageUIManager(const StageUIManager&) = delete;
-    StageUIManager& operator=(const StageUIManager&) = delete;
+    static constexpr const char* kTemplate = "StageUI/StageUIManager";
+    static constexpr const char* kCountdownWarningTemplate = "StageUI/CountdownWarning";
+    static constexpr const char* kStoryHintTemplate = "StageUI/StoryHint";
+    // The days left when the user's turn starts with the warning.
+    static constexpr int kWarningCountdown = 3;
+    static constexpr double kBeforeVotingFadeIn = 0.3;
+
+    // The overlay becomes a layer of the game's UI.
+    StageUIManager(Game& game, StageSessionDataManager& stageSession);
+    ~StageUIManager() override;
+
+    // The newest live instance of this thread.
+    static StageUIManager* self();
+
+    // Listens for the turn starts from now on; OnDisable stops.
+    void OnEnable(StageManager& sm);
+    void OnDisable();
+
+    // Full-screen input blocker, active during the opponent's turn.
+    ui::Node& BlockInput;
+    // Asks the user's controls to enable or disable the map button and board scrolling.
+    Event<bool> EnableMapOrScrollEvent;
+    // The skip state; the opponent's input layer and move controller listen.
+    Event<bool> _OnSkipOpponent;
+    // The stage panel opened last through InstantiateStagePanel; none once it is gone.
+    BaseStagePanel* currentPanel = nullptr;
+    // Wired by the scene: the user's controls (their skip button).
+    UserUICtrl* userUI = nullptr;
+    // Wired by the scene: the rewarded ads of the panels' bonus buttons (none: no ads).
+    RewardedAdsService* ads = nullptr;
+
+    bool Skip() const { return _skip; }
+
+    void OnPlayersTurn(int who);
+    void SkipOpponentTurn(bool skip);
+    void OnDirectionChecked(PlayerMoveCtrl& moveCtrl);
+    DirectionSelectPanel& ShowDirectionSelect(const std::array<bool, 4>& Possible_NextTile);
+    void EnableMapBtn() { EnableMapOrScrollEvent.Invoke(true); }
+    void DisableMapBtn() { EnableMapOrScrollEvent.Invoke(false); }
+
+    // Creates a Panel (built with a Host and args) under the manager, makes it currentPanel
+    // and opens it in the manager's skip style.
+    template <class Panel, class... Args>
+    Panel& InstantiateStagePanel(Args&&... args);
+    // Creates the story hint (a view built with templates, template name and parent) as the
+    // manager's first child, drawn behind the rest.
+    template <class Hint>
+    std::unique_ptr<Hint> InstantiateStoryHint();
 
     // Plays the opening dialogue at resource path filepath and calls onEnd when it ends.
     // False, with "Failed to load story" logged, when the script cannot be read.
     virtual bool PlayOpeningDialogue(const std::string& filepath, std::function<void()> onEnd);
 
-    // Asks the user's controls to enable or disable the map button and board scrolling.
-    Event<bool> EnableMapOrScrollEvent;
-    // The skip state; the opponent's input layer and move controller listen.
-    Event<bool> _OnSkipOpponent;
-    bool Skip() const { return _skip; }
-    void SkipOpponentTurn(bool skip);
+    // "Alarm" once with the warning on screen, then "BeforeVoting" looping, faded in.
+    Routine ShowCountdownWarning();
+    // The warning on screen; none while no warning shows.
+    ui::Node* CountdownWarning() const { return warning_.get(); }
+    // The panels still alive (closing ones included).
+    std::size_t LivePanels() const;
 
   private:
-    bool _skip = false;
-    const Resources& resources_;
+    BaseStagePanel::Host PanelHost();
+    // Keeps panel until it is destroyed.
+    void Adopt(std::unique_ptr<BaseStagePanel> panel);
+    void ReapPanels();
+
+    Game& game_;
+    StageSessionDataManager& stageSession_;
+    BGMPlayer& bgm_;
     HandleGroup handles_;
+    bool _skip = false;
+    std::vector<std::unique_ptr<BaseStagePanel>> panels_;
+    Scheduler::Handle reap_ = 0;
+    ui::NodeRef warning_;
+    Subscription playersTurn_;
+    static thread_local StageUIManager* self_;
 };
+
+template <class Panel, class... Args>
+Panel& StageUIManager::InstantiateStagePanel(Args&&... args) {
+    auto panel = std::make_unique<Panel>(PanelHost(), std::forward<Args>(args)...);
+    Panel& created = *panel;
+    Adopt(std::move(panel));
+    currentPanel = &created;
+    created.OpenPanel(_skip);
+    return created;
+}
+
+template <class Hint>
+std::unique_ptr<Hint> StageUIManager::InstantiateStoryHint() {
+    auto hint = std::make_unique<Hint>(PanelHost().templates, kStoryHintTemplate, &root());
+    hint->root().SetSiblingIndex(0);
+    return hint;
+}
 
 }  // namespace vb

@@ -1,0 +1,111 @@
+#include "game/ui/DirectionSelectPanel.h"
+
+#include <string>
+
+#include "game/app/ButtonClickOnce.h"
+#include "game/audio/SFXPlayer.h"
+#include "game/board/Tile.h"
+#include "game/ui/UserUICtrl.h"
+
+namespace vb {
+
+namespace {
+
+// A button's look when it is the previewed way, and when it is one of the others.
+constexpr ui::Color kNormalColour{1, 1, 1, 1};
+constexpr ui::Color kDisabledColour{0.78f, 0.78f, 0.78f, 0.5f};
+
+}  // namespace
+
+thread_local DirectionSelectPanel* DirectionSelectPanel::self_ = nullptr;
+
+DirectionSelectPanel* DirectionSelectPanel::self() {
+    return self_;
+}
+
+DirectionSelectPanel::DirectionSelectPanel(const Host& host) : BaseStagePanel(host, kTemplate) {
+    self_ = this;
+    for (int dir = 0; dir < 4; ++dir) {
+        auto& button = Bind<ui::Button>("DirectionBtn" + std::to_string(dir));
+        button.onClick.Add([this, dir] { ClickDirectionBtn(dir); });
+        directionBtns[static_cast<std::size_t>(dir)] = &button;
+    }
+    // Usable only once a direction has been previewed.
+    if (ConfirmBtn) ConfirmBtn->interactable(false);
+}
+
+DirectionSelectPanel::~DirectionSelectPanel() {
+    if (self_ == this) self_ = nullptr;
+}
+
+void DirectionSelectPanel::EnableBtns(const std::array<bool, 4>& Possible_NextTile) {
+    possible_directions = Possible_NextTile;
+    for (std::size_t dir = 0; dir < 4; ++dir) {
+        directionBtns[dir]->node().SetActive(possible_directions[dir]);
+    }
+}
+
+void DirectionSelectPanel::SetDestinations(const std::vector<Tile*>& tiles,
+                                           const std::vector<int>& directions) {
+    destination_tiles = tiles;
+    destination_tiles_directions = directions;
+}
+
+void DirectionSelectPanel::ClickDirectionBtn(int dir) {
+    if (dir < 0 || dir > 3 || confirmed_) return;
+    if (UserUICtrl* user = UserUICtrl::self(); user != nullptr && user->isLookingAtMap()) return;
+    if (dir == _peek_direction) {
+        directionBtns[static_cast<std::size_t>(dir)]->enabled = false;
+        ConfirmDirection();
+    } else {
+        _peek_direction = dir;
+        PeekDestination(dir);
+        ColourButtons(dir);
+        if (ConfirmBtn) ConfirmBtn->interactable(true);
+    }
+    if (SFXPlayer* sfx = SFXPlayer::self()) sfx->PlayEffect("SelectDirection");
+}
+
+void DirectionSelectPanel::PeekDestination(int dir) {
+    HideDestinationFrames();
+    for (std::size_t i = 0; i < destination_tiles.size(); ++i) {
+        Tile* tile = destination_tiles[i];
+        // A square reachable several ways is framed if any of them is dir.
+        if (tile->IsDestination()) continue;
+        bool this_way =
+            i < destination_tiles_directions.size() && destination_tiles_directions[i] == dir;
+        tile->ShowDestinationFrame(this_way);
+    }
+}
+
+void DirectionSelectPanel::ConfirmDirection() {
+    if (confirmed_ || _peek_direction < 0) return;
+    confirmed_ = true;
+    HideDestinationFrames();
+    DisableBtn(ConfirmBtn.get());
+    DisableMapOrScrollEvent.Invoke();
+    handles().After(kConfirmDelay, [this] {
+        OnDirectionConfirmedEvent.Invoke(_peek_direction);
+        ClosePanel();
+    });
+}
+
+void DirectionSelectPanel::ClickConfirmBtn() {
+    ConfirmDirection();
+}
+
+void DirectionSelectPanel::ColourButtons(int selected) {
+    for (std::size_t dir = 0; dir < 4; ++dir) {
+        if (!possible_directions[dir]) continue;
+        bool is_selected = static_cast<int>(dir) == selected;
+        directionBtns[dir]->node().Add<ui::Image>().color =
+            is_selected ? kNormalColour : kDisabledColour;
+    }
+}
+
+void DirectionSelectPanel::HideDestinationFrames() {
+    for (Tile* tile : destination_tiles)
+        tile->ShowDestinationFrame(false);
+}
+
+}  // namespace vb

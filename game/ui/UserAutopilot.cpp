@@ -1,0 +1,46 @@
+#include "game/ui/UserAutopilot.h"
+
+#include "game/stage/PlayerMoveCtrl.h"
+#include "game/stage/PlayerTurnCtrl.h"
+#include "game/stage/StageManager.h"
+#include "game/ui/DirectionSelectPanel.h"
+#include "game/ui/UserUICtrl.h"
+
+namespace vb {
+
+UserAutopilot::UserAutopilot(Scheduler& scheduler, StageManager& sm, UserUICtrl& userUI)
+    : userUI_(userUI), handles_(scheduler) {
+    playersTurn_ =
+        sm.OnPlayersTurnEvent.Subscribe([this, &sm](int who) { OnPlayersTurn(sm, who); });
+    startTurn_ = userUI.playerTurnCtrl.OnStartTurn.Subscribe([this] {
+        if (!enabled_) return;
+        ui::Button& roll = userUI_.RollDiceBtn;
+        handles_.WaitUntil([&roll] { return roll.CanPress(); }, [&roll] { roll.Submit(); });
+    });
+}
+
+void UserAutopilot::SetEnabled(bool enabled) {
+    enabled_ = enabled;
+    if (!enabled) handles_.CancelAll();
+}
+
+void UserAutopilot::OnPlayersTurn(StageManager& sm, int who) {
+    if (who != 0) return;
+    // The fork listeners last one turn, as the stage screen's do.
+    sm.GetPlayerTurnCtrl(0)->moveCtrl.OnAskDirectionEvent.Add([this](PlayerMoveCtrl&) {
+        if (enabled_) handles_.NextFrame([this] { ChooseFirstOpenWay(); });
+    });
+}
+
+void UserAutopilot::ChooseFirstOpenWay() {
+    DirectionSelectPanel* panel = DirectionSelectPanel::self();
+    if (panel == nullptr) return;
+    for (std::size_t dir = 0; dir < 4; ++dir) {
+        if (!panel->possible_directions[dir]) continue;
+        panel->directionBtns[dir]->Submit();
+        panel->directionBtns[dir]->Submit();
+        return;
+    }
+}
+
+}  // namespace vb

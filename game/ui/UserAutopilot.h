@@ -1,0 +1,38 @@
+#pragma once
+
+#include "platform/clock/HandleGroup.h"
+#include "platform/events/Subscription.h"
+
+namespace vb {
+
+class PlayerMoveCtrl;
+class StageManager;
+class UserUICtrl;
+
+// Plays the user's turns by pressing the stage screen as a person would: the roll button
+// once the controls are back, and at a fork the first open way on the direction panel,
+// twice. For the simulator and the tests that do not script the user's presses; switched
+// off, it presses nothing.
+class UserAutopilot {
+  public:
+    // Must be created after the stage screen has started listening for turn starts, so that
+    // the direction panel is open when the autopilot looks for it.
+    UserAutopilot(Scheduler& scheduler, StageManager& sm, UserUICtrl& userUI);
+    UserAutopilot(const UserAutopilot&) = delete;
+    UserAutopilot& operator=(const UserAutopilot&) = delete;
+
+    void SetEnabled(bool enabled);
+    bool Enabled() const { return enabled_; }
+
+  private:
+    void OnPlayersTurn(StageManager& sm, int who);
+    void ChooseFirstOpenWay();
+
+    UserUICtrl& userUI_;
+    HandleGroup handles_;
+    Subscription playersTurn_;
+    Subscription startTurn_;
+    bool enabled_ = true;
+};
+
+}  // namespace vb
