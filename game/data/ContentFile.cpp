@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "platform/json/Utf8.h"
+#include "platform/text/Utf8.h"
 
 namespace vb {
 

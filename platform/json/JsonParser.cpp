@@ -5,7 +5,7 @@
 
 #include <fmt/format.h>
 
-#include "platform/json/Utf8.h"
+#include "platform/text/Utf8.h"
 
 namespace vb {
 

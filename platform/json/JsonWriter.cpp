@@ -3,7 +3,7 @@
 #include <charconv>
 #include <cmath>
 
-#include "platform/json/Utf8.h"
+#include "platform/text/Utf8.h"
 
 namespace vb {
 

@@ -1,5 +1,7 @@
 #include "platform/text/Utf16Text.h"
 
+#include "platform/text/Utf8.h"
+
 namespace vb {
 
 namespace {
@@ -9,55 +11,10 @@ constexpr char32_t kReplacement = 0xFFFD;
 // Reads one code point at pos and moves past it; an invalid sequence yields U+FFFD and
 // moves past its first byte only.
 char32_t Decode(std::string_view s, std::size_t& pos) {
-    auto byte = [&](std::size_t i) { return static_cast<unsigned char>(s[i]); };
-    unsigned char lead = byte(pos);
-    int extra = lead < 0x80                   ? 0
-                : lead >= 0xC2 && lead < 0xE0 ? 1
-                : lead >= 0xE0 && lead < 0xF0 ? 2
-                : lead >= 0xF0 && lead < 0xF5 ? 3
-                                              : -1;
-    if (extra == 0) {
-        ++pos;
-        return lead;
-    }
-    if (extra < 0 || pos + extra >= s.size()) {
-        ++pos;
-        return kReplacement;
-    }
-    char32_t cp = lead & (0x3F >> extra);
-    for (int i = 1; i <= extra; ++i) {
-        if ((byte(pos + i) & 0xC0) != 0x80) {
-            ++pos;
-            return kReplacement;
-        }
-        cp = (cp << 6) | (byte(pos + i) & 0x3F);
-    }
-    bool overlong = (extra == 2 && cp < 0x800) || (extra == 3 && cp < 0x10000);
-    bool bad = overlong || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF);
-    if (bad) {
-        ++pos;
-        return kReplacement;
-    }
-    pos += extra + 1;
-    return cp;
-}
-
-void Append(std::string& out, char32_t cp) {
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
+    std::int32_t cp = Utf8::Decode(s, pos);
+    if (cp >= 0) return static_cast<char32_t>(cp);
+    ++pos;
+    return kReplacement;
 }
 
 }  // namespace
@@ -67,7 +24,7 @@ Utf16Text::Utf16Text(std::string_view utf8) {
     for (std::size_t pos = 0; pos < utf8.size();) {
         char32_t cp = Decode(utf8, pos);
         auto before = static_cast<std::uint32_t>(text_.size());
-        Append(text_, cp);
+        Utf8::Append(text_, cp);
         if (cp >= 0x10000) ends_.push_back(before);  // the first half shows nothing
         ends_.push_back(static_cast<std::uint32_t>(text_.size()));
     }

@@ -7,7 +7,7 @@
 
 namespace vb {
 
-// UTF-8 helpers shared by the JSON writer and reader.
+// UTF-8 helpers shared by the JSON codec, the content reader and the typewriter text.
 class Utf8 {
   public:
     // Decodes the code point starting at text[pos] and advances pos past it. Answers -1 (pos
