@@ -10,7 +10,7 @@ PACKAGES=(
   libbullet-dev nlohmann-json3-dev libfmt-dev liblua5.4-dev libtweeny-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   fonts-noto-cjk fontconfig
-  xvfb xdotool imagemagick
+  xvfb xauth xdotool imagemagick
 )
 
 missing=()

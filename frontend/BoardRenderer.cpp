@@ -1,0 +1,351 @@
+#include "frontend/BoardRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "frontend/BoardStyle.h"
+#include "frontend/SpriteCache.h"
+#include "frontend/UIRenderer.h"
+#include "game/abilities/CharacterDefinition.h"
+#include "game/board/Board.h"
+#include "game/board/DragonValleyTile.h"
+#include "game/board/ElectoralTile.h"
+#include "game/board/Tile.h"
+#include "game/stage/PlayerModelCtrl.h"
+#include "game/stage/PlayerSessionDataManager.h"
+#include "game/stage/StageScene.h"
+#include "platform/ui/UIModel.h"
+
+namespace vb {
+
+namespace {
+
+constexpr float kTileSize = 0.8f;    // of the spacing
+constexpr float kThickness = 0.14f;  // of the square's side
+constexpr double kGlideSeconds = 0.35;
+const ui::Color kGround{0.80f, 0.88f, 0.74f, 1};
+const ui::Color kRoad{0.93f, 0.86f, 0.70f, 1};
+const ui::Color kInk{0.16f, 0.13f, 0.10f, 1};
+const ui::Color kWhite{1, 1, 1, 1};
+const ui::Color kFrame{1.0f, 0.80f, 0.10f, 1};
+
+// A square's top face around c, side s, in canvas points (y up).
+Quad TopFace(Vector2 c, float s) {
+    const float hx = s / 2, hy = s / 2 * BoardView::kTilt;
+    return {Vector2{c.x - hx, c.y + hy}, Vector2{c.x + hx, c.y + hy}, Vector2{c.x + hx, c.y - hy},
+            Vector2{c.x - hx, c.y - hy}};
+}
+
+Quad ToPixels(const Quad& q, const Letterbox& lb) {
+    return {lb.ToPixels(q[0]), lb.ToPixels(q[1]), lb.ToPixels(q[2]), lb.ToPixels(q[3])};
+}
+
+float Smooth(double t) {
+    const double u = std::clamp(t, 0.0, 1.0);
+    return static_cast<float>(u * u * (3 - 2 * u));
+}
+
+}  // namespace
+
+BoardRenderer::BoardRenderer(Painter& painter, UIRenderer& texts, SpriteCache& sprites)
+    : painter_(painter), texts_(texts), sprites_(sprites) {}
+
+BoardRenderer::~BoardRenderer() = default;
+
+void BoardRenderer::Show(StageScene* scene) {
+    scene_ = scene;
+    pieces_ = {};
+    if (scene_) view_.Fit(scene_->board());
+}
+
+float BoardRenderer::Side() const {
+    return view_.Spacing() * kTileSize * view_.UnitScale();
+}
+
+void BoardRenderer::Update(double dt) {
+    time_ += dt;
+    if (!scene_) return;
+    for (int i = 0; i < 2; ++i) {
+        PieceTrack& track = pieces_[static_cast<std::size_t>(i)];
+        const Tile* now = scene_->player(i).GetCurrentTile();
+        if (now != track.tile) {
+            // A piece that appears for the first time is put down where it stands.
+            track.from = track.tile ? PieceAt(i) : PieceTarget(i);
+            track.tile = now;
+            track.t = 0;
+        }
+        track.t = std::min(1.0, track.t + dt / kGlideSeconds);
+    }
+}
+
+void BoardRenderer::Draw(const Letterbox& lb) {
+    if (!scene_) return;
+    DrawGround(lb);
+    DrawRoads(lb);
+    // Back to front: squares further away (larger z) first.
+    std::vector<Tile*> tiles;
+    for (const auto& tile : scene_->board().Tiles())
+        tiles.push_back(tile.get());
+    std::stable_sort(tiles.begin(), tiles.end(), [](const Tile* a, const Tile* b) {
+        return a->LocalPosition().z > b->LocalPosition().z;
+    });
+    for (Tile* tile : tiles)
+        DrawTile(*tile, lb);
+    // The piece whose turn it is stands in front.
+    const int turn = scene_->stageSession().Data()._whose_turn;
+    DrawPiece(1 - turn, lb);
+    DrawPiece(turn, lb);
+    const Frame frame{view_, lb, painter_, time_};
+    for (const Overlay& overlay : overlays_)
+        overlay(frame);
+}
+
+void BoardRenderer::DrawGround(const Letterbox& lb) {
+    const Vector2 half{ui::UIModel::kWidth / 2, ui::UIModel::kHeight / 2};
+    painter_.Fill(Painter::RectQuad(lb.CanvasToPixels(), {-half.x, -half.y}, half), kGround);
+}
+
+void BoardRenderer::DrawRoads(const Letterbox& lb) {
+    const float width = Side() * 0.22f * lb.scale();
+    for (const auto& tile : scene_->board().Tiles()) {
+        const Vector2 a = view_.ToCanvas(tile->LocalPosition());
+        for (const Tile* n : tile->NeighbourTiles()) {
+            if (!n) continue;
+            const Vector2 b = view_.ToCanvas(n->LocalPosition());
+            painter_.Line(lb.ToPixels(a), lb.ToPixels(b), width, kRoad);
+            // A one-way link carries an arrow head halfway along.
+            const auto& back = n->NeighbourTiles();
+            if (std::find(back.begin(), back.end(), tile.get()) != back.end()) continue;
+            const float dx = b.x - a.x, dy = b.y - a.y, len = std::hypot(dx, dy);
+            if (len <= 0) continue;
+            const float ux = dx / len, uy = dy / len, k = Side() * 0.18f;
+            const Vector2 m{(a.x + b.x) / 2, (a.y + b.y) / 2};
+            const Vector2 head[3] = {lb.ToPixels({m.x + ux * k, m.y + uy * k}),
+                                     lb.ToPixels({m.x - ux * k - uy * k, m.y - uy * k + ux * k}),
+                                     lb.ToPixels({m.x - ux * k + uy * k, m.y - uy * k - ux * k})};
+            painter_.FillConvex(head, BoardStyle::Shade(kRoad, 0.7f));
+        }
+    }
+}
+
+void BoardRenderer::DrawTile(Tile& tile, const Letterbox& lb) {
+    const TileType type = tile.GetTileType();
+    const Region region = tile.GetRegion();
+    const float s = Side() * (type == TileType::CORE || type == TileType::HEADQUARTER ? 1.1f : 1);
+    const Vector2 c = view_.ToCanvas(tile.LocalPosition());
+    ui::Color top = BoardStyle::Of(type).color;
+    if (type == TileType::GENERAL_ELECTORAL) top = BoardStyle::Of(region).color;
+    if (type == TileType::CORE) top = BoardStyle::Shade(BoardStyle::Of(region).color, 0.85f);
+    // The slab's front side, then its top.
+    const float thick = s * kThickness;
+    const Quad face = TopFace(c, s);
+    const Quad front{face[3], face[2], Vector2{face[2].x, face[2].y - thick},
+                     Vector2{face[3].x, face[3].y - thick}};
+    painter_.Fill(ToPixels(front, lb), BoardStyle::Shade(top, 0.62f));
+    painter_.Fill(ToPixels(face, lb), top);
+    painter_.Outline(ToPixels(face, lb), std::max(1.0f, s * 0.02f * lb.scale()),
+                     BoardStyle::Shade(top, 0.55f));
+    switch (type) {
+        case TileType::GENERAL_ELECTORAL:
+            DrawVoteBank(tile, c, s, lb);
+            break;
+        case TileType::CORE:
+            DrawPattern(region, c, s, lb);
+            Label(BoardStyle::Of(region).mark, {c.x, c.y + s * 0.12f}, s * 0.34f, kInk, true, lb);
+            Label(BoardStyle::Of(type).label, {c.x, c.y - s * 0.2f}, s * 0.18f, kInk, true, lb);
+            break;
+        case TileType::DRAGONVALLEY:
+            DrawDragonValley(tile, c, s, lb);
+            break;
+        default:
+            Label(BoardStyle::Of(type).label, c, s * 0.24f,
+                  type == TileType::SUPERVISOR ? kWhite : kInk, true, lb);
+            break;
+    }
+    if (tile.IsDestination()) {
+        const float pulse = 0.6f + 0.4f * static_cast<float>(std::sin(time_ * 6));
+        ui::Color frame = kFrame;
+        frame.a = pulse;
+        painter_.Outline(ToPixels(TopFace(c, s * 1.08f), lb), s * 0.07f * lb.scale(), frame);
+    }
+}
+
+void BoardRenderer::DrawVoteBank(Tile& tile, Vector2 c, float s, const Letterbox& lb) {
+    auto& data = static_cast<ElectoralTile&>(tile).Data();
+    DrawPattern(tile.GetRegion(), c, s, lb);
+    Label(BoardStyle::Of(tile.GetRegion()).mark, c, s * 0.3f, kInk, true, lb);
+    const float h = s / 2 * BoardView::kTilt;
+    if (data.Owner() == 0 || data.Owner() == 1) {
+        // The owner's colour round the square and a flag in its corner.
+        const ui::Color owner = BoardStyle::Candidate(data.Owner());
+        painter_.Outline(ToPixels(TopFace(c, s * 0.94f), lb), s * 0.07f * lb.scale(), owner);
+        const Vector2 pole{c.x - s * 0.36f, c.y + h * 0.2f};
+        painter_.Line(lb.ToPixels(pole), lb.ToPixels({pole.x, pole.y + s * 0.42f}),
+                      std::max(1.0f, s * 0.025f * lb.scale()), kInk);
+        const Vector2 flag[3] = {lb.ToPixels({pole.x, pole.y + s * 0.42f}),
+                                 lb.ToPixels({pole.x + s * 0.22f, pole.y + s * 0.34f}),
+                                 lb.ToPixels({pole.x, pole.y + s * 0.26f})};
+        painter_.FillConvex(flag, owner);
+    }
+    // One block per level along the front edge.
+    for (int i = 0; i < data.Level(); ++i) {
+        const float x = c.x - s * 0.3f + static_cast<float>(i) * s * 0.16f;
+        const Quad pip = TopFace({x + s * 0.06f, c.y - h * 0.68f}, s * 0.11f);
+        painter_.Fill(ToPixels(pip, lb), kWhite);
+        painter_.Outline(ToPixels(pip, lb), std::max(1.0f, s * 0.015f * lb.scale()), kInk);
+    }
+    const Vector2 badge{c.x + s * 0.3f, c.y + h * 0.55f};
+    if (data.Is_stronghold()) {
+        painter_.FillEllipse(lb.ToPixels(badge), {s * 0.13f * lb.scale(), s * 0.13f * lb.scale()},
+                             kInk);
+        Label("鐵", badge, s * 0.16f, kWhite, true, lb);
+    }
+    if (data.Is_Broker()) {
+        const Vector2 coin{badge.x, badge.y - (data.Is_stronghold() ? s * 0.3f : 0)};
+        painter_.FillEllipse(lb.ToPixels(coin), {s * 0.13f * lb.scale(), s * 0.13f * lb.scale()},
+                             kFrame);
+        Label("樁", coin, s * 0.16f, kInk, true, lb);
+    }
+}
+
+void BoardRenderer::DrawDragonValley(Tile& tile, Vector2 c, float s, const Letterbox& lb) {
+    const DVStatus status = static_cast<DragonValleyTile&>(tile).GetThisStatus();
+    const float k = s * lb.scale();
+    const Vector2 p = lb.ToPixels({c.x, c.y + s * 0.05f});
+    if (status == DVStatus::CRYSTAL) {
+        const Vector2 gem[4] = {{p.x, p.y - k * 0.3f},
+                                {p.x + k * 0.17f, p.y},
+                                {p.x, p.y + k * 0.22f},
+                                {p.x - k * 0.17f, p.y}};
+        painter_.FillConvex(gem, {0.45f, 0.92f, 1.0f, 1});
+        painter_.Outline(gem, std::max(1.0f, k * 0.025f), {0.05f, 0.35f, 0.55f, 1});
+    } else if (status == DVStatus::MONSTER) {
+        std::vector<Vector2> spikes;
+        for (int i = 0; i < 16; ++i) {
+            const double a = i * 3.14159265 / 8;
+            const float r = k * (i % 2 ? 0.16f : 0.27f);
+            spikes.push_back({p.x + r * static_cast<float>(std::cos(a)),
+                              p.y + r * static_cast<float>(std::sin(a))});
+        }
+        // Not convex: drawn as a disc with a spiked rim, point by point.
+        painter_.FillEllipse(p, {k * 0.17f, k * 0.17f}, {0.62f, 0.10f, 0.12f, 1});
+        for (std::size_t i = 0; i + 1 < spikes.size(); i += 2) {
+            const Vector2 tri[3] = {spikes[i], spikes[i + 1],
+                                    spikes[(i + spikes.size() - 1) % spikes.size()]};
+            painter_.FillConvex(tri, {0.62f, 0.10f, 0.12f, 1});
+        }
+        Label("魔", {c.x, c.y + s * 0.05f}, s * 0.2f, kWhite, true, lb);
+    }
+    Label(BoardStyle::Of(TileType::DRAGONVALLEY).label, {c.x, c.y - s * 0.26f}, s * 0.15f, kWhite,
+          true, lb);
+}
+
+void BoardRenderer::DrawPattern(Region region, Vector2 c, float s, const Letterbox& lb) {
+    const RegionStyle& style = BoardStyle::Of(region);
+    ui::Color ink = BoardStyle::Shade(style.color, 0.7f);
+    const float h = s / 2 * BoardView::kTilt, w = s / 2;
+    const float line = std::max(1.0f, s * 0.035f * lb.scale());
+    auto at = [&](float fx, float fy) { return lb.ToPixels({c.x + fx * w, c.y + fy * h}); };
+    switch (style.pattern) {
+        case RegionPattern::Dots:
+            for (float fx : {-0.7f, 0.7f})
+                for (float fy : {-0.7f, 0.0f, 0.7f})
+                    painter_.FillEllipse(
+                        at(fx, fy),
+                        {s * 0.05f * lb.scale(), s * 0.05f * lb.scale() * BoardView::kTilt}, ink,
+                        12);
+            break;
+        case RegionPattern::Stripes:
+            for (float fy : {-0.75f, 0.75f})
+                painter_.Line(at(-0.9f, fy), at(0.9f, fy), line, ink);
+            break;
+        case RegionPattern::Diagonals:
+            for (float f : {-0.9f, 0.5f})
+                painter_.Line(at(f, -0.9f), at(f + 0.4f, 0.9f), line, ink);
+            break;
+        case RegionPattern::Checks:
+            for (auto [fx, fy] : {std::pair{-0.7f, 0.7f}, std::pair{0.7f, -0.7f},
+                                  std::pair{0.7f, 0.7f}, std::pair{-0.7f, -0.7f}}) {
+                const Quad q = TopFace({c.x + fx * w, c.y + fy * h}, s * 0.16f);
+                painter_.Fill(ToPixels(q, lb), ink);
+            }
+            break;
+        case RegionPattern::Cross:
+            painter_.Line(at(-0.9f, -0.9f), at(-0.55f, -0.55f), line, ink);
+            painter_.Line(at(0.9f, 0.9f), at(0.55f, 0.55f), line, ink);
+            painter_.Line(at(-0.9f, 0.9f), at(-0.55f, 0.55f), line, ink);
+            painter_.Line(at(0.9f, -0.9f), at(0.55f, -0.55f), line, ink);
+            break;
+        case RegionPattern::None:
+            break;
+    }
+}
+
+TilePosition BoardRenderer::PieceTarget(int idx) const {
+    const Tile* tile = scene_->player(idx).GetCurrentTile();
+    TilePosition p = tile ? tile->LocalPosition() : TilePosition{};
+    if (scene_->modelCtrl(idx).AtSide()) {
+        p.x += view_.Spacing() * 0.3f;
+        p.z -= view_.Spacing() * 0.22f;
+    }
+    return p;
+}
+
+TilePosition BoardRenderer::PieceAt(int idx) const {
+    const PieceTrack& track = pieces_[static_cast<std::size_t>(idx)];
+    const TilePosition to = PieceTarget(idx);
+    const float e = Smooth(track.t);
+    return {track.from.x + (to.x - track.from.x) * e, track.from.y + (to.y - track.from.y) * e,
+            track.from.z + (to.z - track.from.z) * e};
+}
+
+void BoardRenderer::DrawPiece(int idx, const Letterbox& lb) {
+    PlayerSessionDataManager& pm = scene_->player(idx);
+    if (!pm.GetCurrentTile()) return;
+    const float s = Side();
+    const Vector2 base = view_.ToCanvas(PieceAt(idx));
+    const float k = lb.scale();
+    const ui::Color colour = BoardStyle::Candidate(idx);
+    painter_.FillEllipse(lb.ToPixels(base), {s * 0.26f * k, s * 0.26f * k * BoardView::kTilt},
+                         {0, 0, 0, 0.28f});
+    const Vector2 body{base.x, base.y + s * 0.34f};
+    painter_.Line(lb.ToPixels(base), lb.ToPixels(body), s * 0.12f * k,
+                  BoardStyle::Shade(colour, 0.7f));
+    painter_.FillEllipse(lb.ToPixels(body), {s * 0.27f * k, s * 0.27f * k}, colour, 32);
+    painter_.FillEllipse(lb.ToPixels(body), {s * 0.22f * k, s * 0.22f * k}, kWhite, 32);
+    const CharacterDefinition* who = pm.PlayerDefinition();
+    const SpriteTexture* head = who ? &sprites_.Get(who->Head_sprite_filename()) : nullptr;
+    if (head && head->texture) {
+        const float r = s * 0.21f;
+        painter_.Texture(
+            head->texture,
+            ToPixels(Quad{Vector2{body.x - r, body.y + r}, Vector2{body.x + r, body.y + r},
+                          Vector2{body.x + r, body.y - r}, Vector2{body.x - r, body.y - r}},
+                     lb),
+            {}, kWhite);
+    } else {
+        const std::string name = pm.Player_Name();
+        Label(name.substr(0, std::min<std::size_t>(3, name.size())), body, s * 0.22f, colour, true,
+              lb);
+    }
+    if (scene_->stageSession().Data()._whose_turn != idx) return;
+    // The candidate to play: a bobbing marker over the piece.
+    const float bob = s * 0.05f * static_cast<float>(std::sin(time_ * 4));
+    const Vector2 tip{body.x, body.y + s * 0.36f + bob};
+    const Vector2 marker[3] = {lb.ToPixels(tip),
+                               lb.ToPixels({tip.x + s * 0.12f, tip.y + s * 0.16f}),
+                               lb.ToPixels({tip.x - s * 0.12f, tip.y + s * 0.16f})};
+    painter_.FillConvex(marker, kFrame);
+    painter_.Outline(marker, std::max(1.0f, s * 0.02f * k), kInk);
+}
+
+void BoardRenderer::Label(std::string_view text, Vector2 centre, float size, ui::Color color,
+                          bool bold, const Letterbox& lb) {
+    if (text.empty()) return;
+    const ui::Affine2D at = lb.CanvasToPixels() * ui::Affine2D::TRS(centre, 0, {1, 1});
+    const float half = size * 4;
+    texts_.DrawText(text, size, bold, ui::TextAlign::Center, color, at, lb.scale(), {-half, -size},
+                    {half, size});
+}
+
+}  // namespace vb

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <vector>
+
+#include "frontend/BoardView.h"
+#include "frontend/Letterbox.h"
+#include "frontend/Painter.h"
+#include "game/board/BoardTypes.h"
+
+namespace vb {
+
+class SpriteCache;
+class StageScene;
+class Tile;
+class UIRenderer;
+
+// Draws a stage's board from its content positions and its live state, under the UI: the
+// roads between linked squares, each square as a slab in its kind's look (vote banks in
+// their region's colour, pattern and letter, with owner, level, stronghold and broker
+// marks; cores; the headquarters; destiny, supervisor and dragon-valley squares with their
+// crystal or monster), destination frames and both pieces (side by side when the stage puts
+// one aside). It only reads the scene.
+//
+// Overlays are drawn over the board in the order added: the hook for the dice, the effects
+// and anything else that lives in the board's space.
+class BoardRenderer {
+  public:
+    struct Frame {
+        const BoardView& view;
+        const Letterbox& letterbox;
+        Painter& painter;
+        double time;
+    };
+    using Overlay = std::function<void(const Frame&)>;
+
+    BoardRenderer(Painter& painter, UIRenderer& texts, SpriteCache& sprites);
+    ~BoardRenderer();
+
+    // The scene to draw, or none; the view is fitted to its board.
+    void Show(StageScene* scene);
+    StageScene* scene() const { return scene_; }
+    BoardView& view() { return view_; }
+    void AddOverlay(Overlay overlay) { overlays_.push_back(std::move(overlay)); }
+
+    // Moves the pieces' glides and the pulses on by dt seconds of game time.
+    void Update(double dt);
+    void Draw(const Letterbox& letterbox);
+
+  private:
+    // Where a piece is drawn: gliding from the square it left to the one it stands on.
+    struct PieceTrack {
+        const Tile* tile = nullptr;
+        TilePosition from;
+        double t = 1;
+    };
+
+    void DrawGround(const Letterbox& lb);
+    void DrawRoads(const Letterbox& lb);
+    void DrawTile(Tile& tile, const Letterbox& lb);
+    void DrawVoteBank(Tile& tile, Vector2 c, float s, const Letterbox& lb);
+    void DrawDragonValley(Tile& tile, Vector2 c, float s, const Letterbox& lb);
+    void DrawPattern(Region region, Vector2 c, float s, const Letterbox& lb);
+    void DrawPiece(int idx, const Letterbox& lb);
+    void Label(std::string_view text, Vector2 centre, float size, ui::Color color, bool bold,
+               const Letterbox& lb);
+    // In board units, with the step aside of a piece that makes room.
+    TilePosition PieceTarget(int idx) const;
+    TilePosition PieceAt(int idx) const;
+    float Side() const;
+
+    Painter& painter_;
+    UIRenderer& texts_;
+    SpriteCache& sprites_;
+    StageScene* scene_ = nullptr;
+    BoardView view_;
+    std::array<PieceTrack, 2> pieces_;
+    std::vector<Overlay> overlays_;
+    double time_ = 0;
+};
+
+}  // namespace vb

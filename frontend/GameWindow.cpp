@@ -1,0 +1,194 @@
+#include "frontend/GameWindow.h"
+
+#include <cmath>
+
+#include <SDL_image.h>
+
+#include "frontend/FontLocator.h"
+#include "frontend/WindowOptions.h"
+#include "platform/log/Log.h"
+#include "platform/ui/UIModel.h"
+
+namespace vb {
+
+namespace {
+
+constexpr GestureTracker::PointerId kMouse = -1;
+
+SDL_Renderer* CreateRenderer(SDL_Window* window, bool vsync) {
+    const Uint32 flags = SDL_RENDERER_ACCELERATED | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, flags);
+    return renderer ? renderer : SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+}
+
+}  // namespace
+
+std::unique_ptr<GameWindow> GameWindow::Open(const WindowOptions& options,
+                                             const Resources& resources, std::string& error) {
+    const auto fonts = FontLocator::Find();
+    if (!fonts) {
+        error = FontLocator::kMissingMessage;
+        return nullptr;
+    }
+    SDL_Window* window =
+        SDL_CreateWindow("votebank", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                         options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window) {
+        error = std::string("cannot open a window: ") + SDL_GetError();
+        return nullptr;
+    }
+    // Timed runs draw as fast as they can; a person gets the display's pace.
+    SDL_Renderer* renderer = CreateRenderer(window, !options.FixedStep());
+    if (!renderer) {
+        error = std::string("cannot draw in the window: ") + SDL_GetError();
+        SDL_DestroyWindow(window);
+        return nullptr;
+    }
+    std::unique_ptr<GameWindow> w(new GameWindow(window, renderer, *fonts, resources));
+    if (!w->texts_.ok()) {
+        error = w->texts_.error();
+        return nullptr;
+    }
+    return w;
+}
+
+GameWindow::GameWindow(SDL_Window* window, SDL_Renderer* renderer, const FontChoice& fonts,
+                       const Resources& resources)
+    : windowOwner_(window),
+      rendererOwner_(renderer),
+      window_(window),
+      renderer_(renderer),
+      painter_(renderer),
+      texts_(renderer, fonts),
+      sprites_(renderer, resources),
+      ui_(painter_, texts_, sprites_),
+      board_(painter_, ui_, sprites_) {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    UpdateLetterbox();
+    ConnectGestures();
+}
+
+GameWindow::~GameWindow() = default;
+
+void GameWindow::ConnectGestures() {
+    tap_ = gestures_.OnTap.Subscribe([this](Vector2 point) {
+        if (model_ && Letterbox::OnCanvas(point)) model_->Click(point);
+    });
+    // Until the stage cameras take the feed, drags and pinches off the UI move the board.
+    drag_ = gestures_.OnDrag.Subscribe([this](Vector2 delta, Vector2, bool onUI) {
+        if (!onUI) board_.view().Pan(delta);
+    });
+    pinch_ = gestures_.OnPinch.Subscribe([this](Vector2 centre, float ratio, float) {
+        for (const auto& touch : gestures_.Touches())
+            if (touch.startedOnUI) return;
+        board_.view().Zoom(centre, ratio);
+    });
+}
+
+void GameWindow::UpdateLetterbox() {
+    int ww = 0, wh = 0, pw = 0, ph = 0;
+    SDL_GetWindowSize(window_, &ww, &wh);
+    SDL_GetRendererOutputSize(renderer_, &pw, &ph);
+    letterbox_ = Letterbox({static_cast<float>(ww), static_cast<float>(wh)},
+                           {static_cast<float>(pw), static_cast<float>(ph)});
+}
+
+bool GameWindow::PumpEvents(ui::UIModel& model) {
+    model_ = &model;
+    bool open = true;
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+            case SDL_QUIT:
+                open = false;
+                break;
+            case SDL_KEYDOWN:
+                // The back key: Escape on a desktop, the phone's own back button.
+                if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK)
+                    open = false;
+                break;
+            case SDL_WINDOWEVENT:
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) gestures_.CancelAll();
+                UpdateLetterbox();
+                break;
+            case SDL_MOUSEWHEEL: {
+                int x = 0, y = 0;
+                SDL_GetMouseState(&x, &y);
+                const Vector2 at = letterbox_.WindowToCanvas({float(x), float(y)});
+                if (!model.HitTest(at).node) {
+                    board_.view().Zoom(at, std::pow(1.1f, static_cast<float>(e.wheel.y)));
+                }
+                break;
+            }
+            default:
+                HandlePointer(e);
+                break;
+        }
+    }
+    model_ = nullptr;
+    return open;
+}
+
+void GameWindow::HandlePointer(const SDL_Event& e) {
+    switch (e.type) {
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+        case SDL_MOUSEMOTION: {
+            if (e.button.which == SDL_TOUCH_MOUSEID) return;
+            if (e.type != SDL_MOUSEMOTION && e.button.button != SDL_BUTTON_LEFT) return;
+            const Vector2 p =
+                e.type == SDL_MOUSEMOTION
+                    ? letterbox_.WindowToCanvas({float(e.motion.x), float(e.motion.y)})
+                    : letterbox_.WindowToCanvas({float(e.button.x), float(e.button.y)});
+            if (e.type == SDL_MOUSEBUTTONDOWN) gestures_.Down(kMouse, p, model_->HitTest(p).node);
+            if (e.type == SDL_MOUSEBUTTONUP) gestures_.Up(kMouse, p);
+            if (e.type == SDL_MOUSEMOTION) gestures_.Move(kMouse, p);
+            return;
+        }
+        case SDL_FINGERDOWN:
+        case SDL_FINGERUP:
+        case SDL_FINGERMOTION: {
+            const Vector2 p = letterbox_.NormalizedToCanvas({e.tfinger.x, e.tfinger.y});
+            const auto id = static_cast<GestureTracker::PointerId>(e.tfinger.fingerId);
+            if (e.type == SDL_FINGERDOWN) gestures_.Down(id, p, model_->HitTest(p).node);
+            if (e.type == SDL_FINGERUP) gestures_.Up(id, p);
+            if (e.type == SDL_FINGERMOTION) gestures_.Move(id, p);
+            return;
+        }
+        default:
+            return;
+    }
+}
+
+void GameWindow::Render(ui::UIModel& model) {
+    UpdateLetterbox();
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    board_.Draw(letterbox_);
+    ui_.Draw(model, letterbox_);
+}
+
+void GameWindow::Present() {
+    SDL_RenderPresent(renderer_);
+    texts_.EndFrame();
+}
+
+bool GameWindow::SaveScreenshot(const std::string& path) {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    bool ok = surface &&
+              SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, surface->pixels,
+                                   surface->pitch) == 0 &&
+              IMG_SavePNG(surface, path.c_str()) == 0;
+    if (!ok) Log::Errorf("Screenshot {} failed: {}", path, SDL_GetError());
+    SDL_FreeSurface(surface);
+    return ok;
+}
+
+const char* GameWindow::rendererName() const {
+    SDL_RendererInfo info{};
+    return SDL_GetRendererInfo(renderer_, &info) == 0 ? info.name : "?";
+}
+
+}  // namespace vb

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include <SDL.h>
+
+#include "frontend/BoardRenderer.h"
+#include "frontend/GestureTracker.h"
+#include "frontend/Letterbox.h"
+#include "frontend/Painter.h"
+#include "frontend/SpriteCache.h"
+#include "frontend/TextCache.h"
+#include "frontend/UIRenderer.h"
+#include "platform/events/Subscription.h"
+
+namespace vb {
+
+class Resources;
+struct WindowOptions;
+
+namespace ui {
+class UIModel;
+}
+
+// The game's window: the fixed 1920x1080 canvas letterboxed into a window of any size,
+// the board and then the UI model drawn into it, and the mouse, the fingers and the back
+// key turned into taps on the UI model and the drag and pinch feed of the board view.
+class GameWindow {
+  public:
+    // None, with the reason in error, when SDL, the renderer or the font is missing.
+    static std::unique_ptr<GameWindow> Open(const WindowOptions& options,
+                                            const Resources& resources, std::string& error);
+    ~GameWindow();
+    GameWindow(const GameWindow&) = delete;
+    GameWindow& operator=(const GameWindow&) = delete;
+
+    // Handles the waiting input against model. False once the window is to close (closed,
+    // or the back key).
+    bool PumpEvents(ui::UIModel& model);
+    // Draws a frame: the board (when a stage is shown), then the UI. Presenting is apart,
+    // so a screenshot can read the frame first.
+    void Render(ui::UIModel& model);
+    void Present();
+    // The frame last rendered, as a PNG. False (with the reason logged) on failure.
+    bool SaveScreenshot(const std::string& path);
+
+    BoardRenderer& board() { return board_; }
+    GestureTracker& gestures() { return gestures_; }
+    const Letterbox& letterbox() const { return letterbox_; }
+    TextCache& texts() { return texts_; }
+    const char* rendererName() const;
+
+  private:
+    GameWindow(SDL_Window* window, SDL_Renderer* renderer, const FontChoice& fonts,
+               const Resources& resources);
+    void UpdateLetterbox();
+    void HandlePointer(const SDL_Event& e);
+    void ConnectGestures();
+
+    struct WindowDeleter {
+        void operator()(SDL_Window* w) const { SDL_DestroyWindow(w); }
+    };
+    struct RendererDeleter {
+        void operator()(SDL_Renderer* r) const { SDL_DestroyRenderer(r); }
+    };
+    // Declared first, so they go last: the caches below hold textures of the renderer.
+    std::unique_ptr<SDL_Window, WindowDeleter> windowOwner_;
+    std::unique_ptr<SDL_Renderer, RendererDeleter> rendererOwner_;
+    SDL_Window* window_;
+    SDL_Renderer* renderer_;
+    Painter painter_;
+    TextCache texts_;
+    SpriteCache sprites_;
+    UIRenderer ui_;
+    BoardRenderer board_;
+    GestureTracker gestures_;
+    Letterbox letterbox_;
+    ui::UIModel* model_ = nullptr;  // while events are pumped
+    Subscription tap_, drag_, pinch_;
+};
+
+}  // namespace vb

@@ -1,0 +1,89 @@
+#include "frontend/Painter.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace vb {
+
+namespace {
+
+SDL_Vertex Vertex(Vector2 p, SDL_Color c, float u = 0, float v = 0) {
+    return SDL_Vertex{SDL_FPoint{p.x, p.y}, c, SDL_FPoint{u, v}};
+}
+
+Uint8 Channel(float v) {
+    return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
+}
+
+}  // namespace
+
+SDL_Color Painter::ToSdl(ui::Color c) {
+    return SDL_Color{Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)};
+}
+
+Quad Painter::RectQuad(const ui::Affine2D& toPixels, Vector2 min, Vector2 max) {
+    return {toPixels.Apply({min.x, max.y}), toPixels.Apply({max.x, max.y}),
+            toPixels.Apply({max.x, min.y}), toPixels.Apply({min.x, min.y})};
+}
+
+void Painter::Fill(const Quad& quad, ui::Color color) {
+    FillConvex(quad, color);
+}
+
+void Painter::Texture(SDL_Texture* texture, const Quad& q, UVRect uv, ui::Color tint) {
+    if (tint.a <= 0) return;
+    const SDL_Color c = ToSdl(tint);
+    const SDL_Vertex v[4] = {Vertex(q[0], c, uv.u0, uv.v0), Vertex(q[1], c, uv.u1, uv.v0),
+                             Vertex(q[2], c, uv.u1, uv.v1), Vertex(q[3], c, uv.u0, uv.v1)};
+    static constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(renderer_, texture, v, 4, kIndices, 6);
+}
+
+void Painter::FillConvex(std::span<const Vector2> points, ui::Color color) {
+    if (points.size() < 3 || color.a <= 0) return;
+    const SDL_Color c = ToSdl(color);
+    vertices_.clear();
+    indices_.clear();
+    for (const Vector2& p : points)
+        vertices_.push_back(Vertex(p, c));
+    for (int i = 1; i + 1 < static_cast<int>(points.size()); ++i) {
+        indices_.insert(indices_.end(), {0, i, i + 1});
+    }
+    SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()),
+                       indices_.data(), static_cast<int>(indices_.size()));
+}
+
+void Painter::FillEllipse(Vector2 centre, Vector2 radii, ui::Color color, int segments) {
+    std::vector<Vector2> points;
+    points.reserve(static_cast<std::size_t>(segments));
+    for (int i = 0; i < segments; ++i) {
+        const double a = 2 * std::numbers::pi * i / segments;
+        points.push_back({centre.x + radii.x * static_cast<float>(std::cos(a)),
+                          centre.y + radii.y * static_cast<float>(std::sin(a))});
+    }
+    FillConvex(points, color);
+}
+
+void Painter::Line(Vector2 a, Vector2 b, float width, ui::Color color) {
+    const float dx = b.x - a.x, dy = b.y - a.y;
+    const float length = std::hypot(dx, dy);
+    if (length <= 0) return;
+    const float nx = -dy / length * width / 2, ny = dx / length * width / 2;
+    const Quad quad{Vector2{a.x + nx, a.y + ny}, Vector2{b.x + nx, b.y + ny},
+                    Vector2{b.x - nx, b.y - ny}, Vector2{a.x - nx, a.y - ny}};
+    Fill(quad, color);
+}
+
+void Painter::Outline(std::span<const Vector2> points, float width, ui::Color color) {
+    // Each side reaches half the width past its corners, so the corners close.
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        Vector2 a = points[i], b = points[(i + 1) % points.size()];
+        const float length = std::hypot(b.x - a.x, b.y - a.y);
+        if (length <= 0) continue;
+        const float ex = (b.x - a.x) / length * width / 2, ey = (b.y - a.y) / length * width / 2;
+        Line({a.x - ex, a.y - ey}, {b.x + ex, b.y + ey}, width, color);
+    }
+}
+
+}  // namespace vb

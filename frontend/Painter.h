@@ -1,0 +1,51 @@
+#pragma once
+
+#include <array>
+#include <span>
+#include <vector>
+
+#include <SDL.h>
+
+#include "platform/math/Vector2.h"
+#include "platform/ui/Affine2D.h"
+#include "platform/ui/Color.h"
+
+namespace vb {
+
+// A quad's corners in renderer pixels: top left, top right, bottom right, bottom left.
+using Quad = std::array<Vector2, 4>;
+
+// Texture coordinates of a quad: left, top, right, bottom (0..1).
+struct UVRect {
+    float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
+};
+
+// Flat and textured shapes in renderer pixels, all through SDL_RenderGeometry so that
+// rotated and scaled rects cost the same as plain ones.
+class Painter {
+  public:
+    explicit Painter(SDL_Renderer* renderer) : renderer_(renderer) {}
+
+    SDL_Renderer* renderer() const { return renderer_; }
+
+    // The rect from -size/2 to +size/2 of a local space, mapped to pixels.
+    static Quad RectQuad(const ui::Affine2D& toPixels, Vector2 min, Vector2 max);
+
+    void Fill(const Quad& quad, ui::Color color);
+    void Texture(SDL_Texture* texture, const Quad& quad, UVRect uv, ui::Color tint);
+    // A convex polygon, as a fan from its first point.
+    void FillConvex(std::span<const Vector2> points, ui::Color color);
+    void FillEllipse(Vector2 centre, Vector2 radii, ui::Color color, int segments = 24);
+    // A closed outline of the given width, centred on the points.
+    void Outline(std::span<const Vector2> points, float width, ui::Color color);
+    void Line(Vector2 a, Vector2 b, float width, ui::Color color);
+
+    static SDL_Color ToSdl(ui::Color c);
+
+  private:
+    SDL_Renderer* renderer_;
+    std::vector<SDL_Vertex> vertices_;
+    std::vector<int> indices_;
+};
+
+}  // namespace vb

@@ -1,0 +1,53 @@
+#include "frontend/SpriteCache.h"
+
+#include <SDL_image.h>
+
+#include "platform/log/Log.h"
+#include "platform/resources/Resources.h"
+
+namespace vb {
+
+SpriteCache::SpriteCache(SDL_Renderer* renderer, const Resources& resources)
+    : renderer_(renderer), resources_(resources) {}
+
+SpriteCache::~SpriteCache() {
+    for (auto& [path, sprite] : sprites_) {
+        if (sprite.texture) SDL_DestroyTexture(sprite.texture);
+    }
+}
+
+const SpriteTexture& SpriteCache::Get(std::string_view path) {
+    auto it = sprites_.find(path);
+    if (it == sprites_.end()) {
+        std::string key(path);
+        SpriteTexture sprite = Load(key);
+        it = sprites_.emplace(std::move(key), sprite).first;
+    }
+    return it->second;
+}
+
+SpriteTexture SpriteCache::Load(const std::string& path) {
+    // Exists only logs a refused path; a plain missing picture is ours to say, once.
+    if (!resources_.Exists(path, ResourceKind::Picture)) {
+        if (!Resources::CheckPath(path))
+            Log::Warningf("Picture {} is missing; drawn as a shape", path);
+        return {};
+    }
+    const auto file = resources_.ResolvePicture(path);
+    SDL_Texture* texture = file ? IMG_LoadTexture(renderer_, file->c_str()) : nullptr;
+    if (!texture) {
+        Log::Errorf("Picture {} cannot be read: {}", path, IMG_GetError());
+        return {};
+    }
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SpriteTexture sprite{texture, 0, 0};
+    SDL_QueryTexture(texture, nullptr, nullptr, &sprite.width, &sprite.height);
+    return sprite;
+}
+
+std::string_view SpriteCache::ShortName(std::string_view path) {
+    const auto slash = path.find_last_of('/');
+    return slash == std::string_view::npos ? path : path.substr(slash + 1);
+}
+
+}  // namespace vb

@@ -1,0 +1,137 @@
+#include "frontend/UIRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+#include "frontend/SpriteCache.h"
+#include "frontend/TextCache.h"
+#include "platform/ui/UIModel.h"
+
+namespace vb {
+
+namespace {
+
+// Pixels per local unit of a map (its mean stretch).
+float StretchOf(const ui::Affine2D& m) {
+    return std::sqrt(std::abs(m.a * m.d - m.b * m.c));
+}
+
+ui::Color WithAlpha(ui::Color c, float alpha) {
+    c.a *= alpha;
+    return c;
+}
+
+// A stand-in's colour: the same soft hue for the same picture name.
+ui::Color StandInHue(std::string_view name) {
+    const std::size_t h = std::hash<std::string_view>{}(name);
+    const float hue = static_cast<float>(h % 360) / 60.0f;
+    const float x = 1 - std::abs(std::fmod(hue, 2.0f) - 1);
+    float r = 0, g = 0, b = 0;
+    switch (static_cast<int>(hue)) {
+        case 0:
+            r = 1, g = x;
+            break;
+        case 1:
+            r = x, g = 1;
+            break;
+        case 2:
+            g = 1, b = x;
+            break;
+        case 3:
+            g = x, b = 1;
+            break;
+        case 4:
+            r = x, b = 1;
+            break;
+        default:
+            r = 1, b = x;
+            break;
+    }
+    // Pastel: halfway to white.
+    return {0.5f + r / 2, 0.5f + g / 2, 0.5f + b / 2, 1};
+}
+
+ui::Color Multiply(ui::Color a, ui::Color b) {
+    return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+}
+
+}  // namespace
+
+UIRenderer::UIRenderer(Painter& painter, TextCache& texts, SpriteCache& sprites)
+    : painter_(painter), texts_(texts), sprites_(sprites) {}
+
+void UIRenderer::Draw(ui::UIModel& model, const Letterbox& letterbox) {
+    const ui::Affine2D canvas = letterbox.CanvasToPixels();
+    for (const ui::DrawItem& item : model.DrawOrder()) {
+        const ui::Node& node = *item.node;
+        if (item.alpha <= 0) continue;
+        const ui::Affine2D toPixels = canvas * node.WorldTransform();
+        const float pixelScale = StretchOf(toPixels);
+        if (const auto* image = node.Get<ui::Image>(); image && image->enabled) {
+            DrawImage(node, *image, item.alpha, toPixels, pixelScale);
+        }
+        if (const auto* text = node.Get<ui::Text>(); text && text->enabled) {
+            const Vector2 half{node.size().x / 2, node.size().y / 2};
+            DrawText(text->text, text->fontSize, text->bold, text->align,
+                     WithAlpha(text->color, item.alpha), toPixels, pixelScale, {-half.x, -half.y},
+                     half);
+        }
+    }
+}
+
+void UIRenderer::DrawImage(const ui::Node& node, const ui::Image& image, float alpha,
+                           const ui::Affine2D& toPixels, float pixelScale) {
+    const Vector2 half{node.size().x / 2, node.size().y / 2};
+    const float fill = std::clamp(image.fillAmount, 0.0f, 1.0f);
+    if (fill <= 0 || half.x <= 0 || half.y <= 0) return;
+    const Vector2 min{-half.x, -half.y};
+    const Vector2 max{-half.x + 2 * half.x * fill, half.y};
+    const ui::Color color = WithAlpha(image.color, alpha);
+    if (image.sprite.empty()) {
+        painter_.Fill(Painter::RectQuad(toPixels, min, max), color);
+        return;
+    }
+    const SpriteTexture& sprite = sprites_.Get(image.sprite);
+    if (!sprite.texture) {
+        DrawStandIn(image.sprite, color, toPixels, pixelScale, min, max);
+        return;
+    }
+    painter_.Texture(sprite.texture, Painter::RectQuad(toPixels, min, max), {0, 0, fill, 1}, color);
+}
+
+void UIRenderer::DrawStandIn(std::string_view sprite, ui::Color color, const ui::Affine2D& toPixels,
+                             float pixelScale, Vector2 min, Vector2 max) {
+    const ui::Color fill = Multiply(StandInHue(SpriteCache::ShortName(sprite)), color);
+    painter_.Fill(Painter::RectQuad(toPixels, min, max), fill);
+    const ui::Color edge{fill.r * 0.55f, fill.g * 0.55f, fill.b * 0.55f, fill.a};
+    const Quad quad = Painter::RectQuad(toPixels, min, max);
+    painter_.Outline(quad, std::max(1.0f, 3 * pixelScale), edge);
+    const float height = max.y - min.y;
+    if (height * pixelScale < 14) return;
+    DrawText(SpriteCache::ShortName(sprite), std::min(28.0f, height * 0.4f), false,
+             ui::TextAlign::Center, edge, toPixels, pixelScale, min, max);
+}
+
+void UIRenderer::DrawText(std::string_view text, float fontSize, bool bold, ui::TextAlign align,
+                          ui::Color color, const ui::Affine2D& toPixels, float pixelScale,
+                          Vector2 min, Vector2 max) {
+    if (text.empty() || color.a <= 0 || pixelScale <= 0) return;
+    const int pixelSize = static_cast<int>(std::lround(fontSize * pixelScale));
+    if (pixelSize < 1) return;
+    const int wrap = static_cast<int>((max.x - min.x) * pixelScale);
+    // A node without a width wraps only at line breaks.
+    const TextTexture& t = texts_.Get(text, pixelSize, bold, wrap > 0 ? wrap : 0, align);
+    if (!t.texture) return;
+    // The block, in local units, placed by the alignment and centred vertically.
+    const float w = static_cast<float>(t.width) / pixelScale;
+    const float h = static_cast<float>(t.height) / pixelScale;
+    float left = (min.x + max.x - w) / 2;
+    if (align == ui::TextAlign::Left) left = min.x;
+    if (align == ui::TextAlign::Right) left = max.x - w;
+    const float bottom = (min.y + max.y - h) / 2;
+    painter_.Texture(t.texture, Painter::RectQuad(toPixels, {left, bottom}, {left + w, bottom + h}),
+                     {}, color);
+}
+
+}  // namespace vb

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <string_view>
+
+#include "frontend/Letterbox.h"
+#include "frontend/Painter.h"
+#include "platform/ui/Text.h"
+
+namespace vb {
+
+class SpriteCache;
+class TextCache;
+
+namespace ui {
+class Image;
+class Node;
+class Text;
+class UIModel;
+}  // namespace ui
+
+// Draws the UI model as it stands, in its draw order: each node's image (a picture tinted by
+// its colour, a plain rect of the colour, or for a missing picture a flat shape with the
+// picture's name) and then its text, under the node's position, rotation, scale and the
+// alpha of its canvas groups.
+class UIRenderer {
+  public:
+    UIRenderer(Painter& painter, TextCache& texts, SpriteCache& sprites);
+
+    void Draw(ui::UIModel& model, const Letterbox& letterbox);
+
+    // Draws text centred in the local rect [min, max] of a space mapped to pixels by
+    // toPixels, whose pixels-per-unit is pixelScale; shared with the board.
+    void DrawText(std::string_view text, float fontSize, bool bold, ui::TextAlign align,
+                  ui::Color color, const ui::Affine2D& toPixels, float pixelScale, Vector2 min,
+                  Vector2 max);
+
+  private:
+    void DrawImage(const ui::Node& node, const ui::Image& image, float alpha,
+                   const ui::Affine2D& toPixels, float pixelScale);
+    void DrawStandIn(std::string_view sprite, ui::Color color, const ui::Affine2D& toPixels,
+                     float pixelScale, Vector2 min, Vector2 max);
+
+    Painter& painter_;
+    TextCache& texts_;
+    SpriteCache& sprites_;
+};
+
+}  // namespace vb

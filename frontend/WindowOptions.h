@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace vb {
+
+// The window program's command line.
+struct WindowOptions {
+    // Write a PNG of the frame shown at virtual time `after` seconds, then quit.
+    std::string screenshot;
+    double after = 0;
+    // Let the autopilot play the user's side.
+    bool autoplay = false;
+    // Run this many frames, print their CPU-time percentiles and the peak memory, quit.
+    int benchFrames = 0;
+    std::string dataDir;
+    std::string assets;
+    // A content folder in place of the assets' data folder.
+    std::string content;
+    // The game's random seed; a person's run without one gets a fresh seed.
+    std::optional<std::uint64_t> seed;
+    int width = 1600;
+    int height = 900;
+    bool help = false;
+
+    // Runs on virtual time, as fast as it can draw, rather than on the clock.
+    bool FixedStep() const { return !screenshot.empty() || benchFrames > 0; }
+
+    // Nothing, with the reason in error, for a bad command line.
+    static std::optional<WindowOptions> Parse(const std::vector<std::string>& args,
+                                              std::string& error);
+    static const char* Usage();
+};
+
+}  // namespace vb
