@@ -1,5 +1,8 @@
 #include "game/board/ElectoralTile.h"
 
+#include "game/stage/PlayerSessionDataManager.h"
+#include "game/stage/StageManager.h"
+#include "platform/log/Log.h"
 #include "platform/numbers/Numbers.h"
 
 namespace vb {
@@ -19,6 +22,74 @@ void ElectoralTile::DefaultSetup(float region_cp) {
     _data.SetInitial_popularity(_data.Cost_Popularity());
     _data.SetOwner(-1);
     _data.SetIs_stronghold(false);
+}
+
+void ElectoralTile::SetOwner(int player, bool grabMode) {
+    _data.SetOwner(player);
+    if (!grabMode) AddLevel(0);
+    OnSetOwnerEvent.Invoke(GetRegion(), player);
+}
+
+void ElectoralTile::AddLevel(int lvl) {
+    if (lvl < 0 || lvl > kMaxLevel) {
+        Log::Errorf("{0} has no level {1}", name(), lvl);
+        return;
+    }
+    _data.SetLevel(lvl);
+    _data.SetMoneyValue(_data.Level_money_value(lvl));
+    _data.SetCost_money(MulRound(_data.MoneyValue(), _value_cost_ratio));
+    _data.SetCost_Popularity(MulRound(_data.Cost_money(), _money_pop_CP));
+}
+
+void ElectoralTile::SetStronghold() {
+    _data.SetIs_stronghold(true);
+    OnSetStrongholdEvent.Invoke();
+}
+
+int ElectoralTile::GetUpgradeEarnPop() const {
+    return _data.Cost_Popularity() / 3;
+}
+
+int ElectoralTile::GetUpgradeEarnPop(int lvl) const {
+    const float value = static_cast<float>(_data.Level_money_value(lvl));
+    return RoundToInt(_value_cost_ratio * value * _money_pop_CP / 3.0f);
+}
+
+int ElectoralTile::GetGrabPop() const {
+    return MulRound(_data.Initial_popularity(), _grab_pop_multiplier);
+}
+
+int ElectoralTile::GetRequiredMoney(int lvl) const {
+    if (lvl > kMaxLevel || lvl < GetLevel()) return -1;
+    return _data.Level_money_value(lvl) - _data.Level_money_value(GetLevel());
+}
+
+std::vector<LevelUpgradeInfo> ElectoralTile::GetAllLevelUpgradeInfo() const {
+    StageManager* sm = StageManager::self();
+    PlayerSessionDataManager* P = sm ? sm->GetCurrentPlayerData() : nullptr;
+    if (P == nullptr) {
+        Log::Error("No candidate on turn to price the upgrades of " + name());
+        return {};
+    }
+    return GetAllLevelUpgradeInfo(*P);
+}
+
+std::vector<LevelUpgradeInfo> ElectoralTile::GetAllLevelUpgradeInfo(
+    const PlayerSessionDataManager& P) const {
+    std::vector<LevelUpgradeInfo> infos;
+    const float discount = P.Region_UpgradeDiscount(GetRegion());
+    for (int k = 1; k <= kMaxLevel; ++k) {
+        if (k <= GetLevel()) {
+            infos.emplace_back();
+            continue;
+        }
+        const int money = GetRequiredMoney(k);
+        const int discount_money = MulRound(money, discount);
+        const int available = P.Money() < discount_money ? LevelUpgradeInfo::kTooExpensive
+                                                         : LevelUpgradeInfo::kAffordable;
+        infos.emplace_back(available, money, discount_money);
+    }
+    return infos;
 }
 
 }  // namespace vb

@@ -12,6 +12,7 @@ class HQTile : public Tile {
         : Tile(std::move(name), TileType::HEADQUARTER, region, position) {}
 
     HeadquarterTileData& GetData() override { return _data; }
+    HeadquarterTileData& Data() { return _data; }
 
   private:
     HeadquarterTileData _data;

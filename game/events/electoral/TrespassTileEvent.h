@@ -1,0 +1,18 @@
+#pragma once
+
+#include <utility>
+
+namespace vb {
+
+class ElectoralTile;
+class PlayerSessionDataManager;
+
+// The toll a visitor pays on the other candidate's square.
+class TrespassTileEvent {
+  public:
+    // Charges P and pays O at once, whatever P's money; returns (money, pop) paid.
+    static std::pair<int, int> Trespass(PlayerSessionDataManager& P, PlayerSessionDataManager& O,
+                                        const ElectoralTile& tile);
+};
+
+}  // namespace vb
