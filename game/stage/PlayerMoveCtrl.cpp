@@ -35,7 +35,7 @@ void PlayerMoveCtrl::CheckDirection() {
         return;
     }
     Tile* prev = PM.GetPrevTile();
-    FindDestinations(current, prev);
+    SearchDestinations();
     int open = 0, dir = -1;
     for (int k = 0; k < 4; ++k) {
         Tile* next = current->GetNeighbourTile(k);
@@ -55,14 +55,14 @@ void PlayerMoveCtrl::CheckDirection() {
     SelectDirection(dir);
 }
 
-void PlayerMoveCtrl::FindDestinations(Tile* current, Tile* prev) {
+void PlayerMoveCtrl::SearchDestinations() {
     _possible_paths.clear();
     _destination_tiles.clear();
     _destination_tiles_directions.clear();
     records_used_ = 0;
-    search_start_ = current;
+    search_start_ = PM.GetCurrentTile();
     search_steps_ = PM.Steps_to_go();
-    Search(current, prev, 0, NewRecord(), -1);
+    if (search_start_ != nullptr) Search(search_start_, PM.GetPrevTile(), 0, NewRecord(), -1);
 }
 
 // One frame of the depth-first search: square S, entered from B, distance steps from the

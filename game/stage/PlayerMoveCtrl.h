@@ -62,6 +62,8 @@ class PlayerMoveCtrl {
 
     // Finds the destinations of the steps left and takes the next step, or asks for one.
     void CheckDirection();
+    // Only finds where the steps left can end and the first step towards each.
+    void SearchDestinations();
     // The chosen direction: stored as the candidate's direction, then one step that way.
     void SelectDirection(int dir);
     void Move(int dir);
@@ -76,7 +78,6 @@ class PlayerMoveCtrl {
     bool Moving() const { return moving_; }
 
   private:
-    void FindDestinations(Tile* current, Tile* prev);
     void Search(Tile* S, Tile* B, int distance, std::size_t record, int direction);
     std::size_t NewRecord();
     void AskDirection();
