@@ -58,7 +58,7 @@ void BoardRenderer::Show(StageScene* scene) {
     if (scene_) view_.Fit(scene_->board());
 }
 
-float BoardRenderer::Side() const {
+float BoardRenderer::SquareSide() const {
     return view_.Spacing() * kTileSize * view_.UnitScale();
 }
 
@@ -106,7 +106,7 @@ void BoardRenderer::DrawGround(const Letterbox& lb) {
 }
 
 void BoardRenderer::DrawRoads(const Letterbox& lb) {
-    const float width = Side() * 0.22f * lb.scale();
+    const float width = SquareSide() * 0.22f * lb.scale();
     for (const auto& tile : scene_->board().Tiles()) {
         const Vector2 a = view_.ToCanvas(tile->LocalPosition());
         for (const Tile* n : tile->NeighbourTiles()) {
@@ -118,7 +118,7 @@ void BoardRenderer::DrawRoads(const Letterbox& lb) {
             if (std::find(back.begin(), back.end(), tile.get()) != back.end()) continue;
             const float dx = b.x - a.x, dy = b.y - a.y, len = std::hypot(dx, dy);
             if (len <= 0) continue;
-            const float ux = dx / len, uy = dy / len, k = Side() * 0.18f;
+            const float ux = dx / len, uy = dy / len, k = SquareSide() * 0.18f;
             const Vector2 m{(a.x + b.x) / 2, (a.y + b.y) / 2};
             const Vector2 head[3] = {lb.ToPixels({m.x + ux * k, m.y + uy * k}),
                                      lb.ToPixels({m.x - ux * k - uy * k, m.y - uy * k + ux * k}),
@@ -131,7 +131,8 @@ void BoardRenderer::DrawRoads(const Letterbox& lb) {
 void BoardRenderer::DrawTile(Tile& tile, const Letterbox& lb) {
     const TileType type = tile.GetTileType();
     const Region region = tile.GetRegion();
-    const float s = Side() * (type == TileType::CORE || type == TileType::HEADQUARTER ? 1.1f : 1);
+    const float s =
+        SquareSide() * (type == TileType::CORE || type == TileType::HEADQUARTER ? 1.1f : 1);
     const Vector2 c = view_.ToCanvas(tile.LocalPosition());
     ui::Color top = BoardStyle::Of(type).color;
     if (type == TileType::GENERAL_ELECTORAL) top = BoardStyle::Of(region).color;
@@ -302,7 +303,7 @@ TilePosition BoardRenderer::PieceAt(int idx) const {
 void BoardRenderer::DrawPiece(int idx, const Letterbox& lb) {
     PlayerSessionDataManager& pm = scene_->player(idx);
     if (!pm.GetCurrentTile()) return;
-    const float s = Side();
+    const float s = SquareSide();
     const Vector2 base = view_.ToCanvas(PieceAt(idx));
     const float k = lb.scale();
     const ui::Color colour = BoardStyle::Candidate(idx);

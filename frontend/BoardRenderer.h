@@ -42,6 +42,8 @@ class BoardRenderer {
     void Show(StageScene* scene);
     StageScene* scene() const { return scene_; }
     BoardView& view() { return view_; }
+    // A square's side on the canvas at the present view.
+    float SquareSide() const;
     void AddOverlay(Overlay overlay) { overlays_.push_back(std::move(overlay)); }
 
     // Moves the pieces' glides and the pulses on by dt seconds of game time.
@@ -68,7 +70,6 @@ class BoardRenderer {
     // In board units, with the step aside of a piece that makes room.
     TilePosition PieceTarget(int idx) const;
     TilePosition PieceAt(int idx) const;
-    float Side() const;
 
     Painter& painter_;
     UIRenderer& texts_;

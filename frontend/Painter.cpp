@@ -27,13 +27,48 @@ Quad Painter::RectQuad(const ui::Affine2D& toPixels, Vector2 min, Vector2 max) {
             toPixels.Apply({max.x, min.y}), toPixels.Apply({min.x, min.y})};
 }
 
-void Painter::Fill(const Quad& quad, ui::Color color) {
-    FillConvex(quad, color);
+std::optional<SDL_FRect> Painter::AxisAligned(const Quad& q) {
+    if (q[0].y != q[1].y || q[3].y != q[2].y || q[0].x != q[3].x || q[1].x != q[2].x) return {};
+    if (q[1].x < q[0].x || q[3].y < q[0].y) return {};  // mirrored
+    return SDL_FRect{q[0].x, q[0].y, q[1].x - q[0].x, q[3].y - q[0].y};
+}
+
+void Painter::Fill(const Quad& q, ui::Color color) {
+    // Upright rects, either way round, take the renderers' fast path.
+    const bool upright =
+        (q[0].y == q[1].y && q[2].y == q[3].y && q[0].x == q[3].x && q[1].x == q[2].x) ||
+        (q[0].x == q[1].x && q[2].x == q[3].x && q[0].y == q[3].y && q[1].y == q[2].y);
+    if (upright) {
+        const float x0 = std::min(q[0].x, q[2].x), x1 = std::max(q[0].x, q[2].x);
+        const float y0 = std::min(q[0].y, q[2].y), y1 = std::max(q[0].y, q[2].y);
+        const SDL_FRect rect{x0, y0, x1 - x0, y1 - y0};
+        if (color.a <= 0) return;
+        const SDL_Color c = ToSdl(color);
+        SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+        SDL_RenderFillRectF(renderer_, &rect);
+        return;
+    }
+    FillConvex(q, color);
 }
 
 void Painter::Texture(SDL_Texture* texture, const Quad& q, UVRect uv, ui::Color tint) {
     if (tint.a <= 0) return;
     const SDL_Color c = ToSdl(tint);
+    if (const auto rect = AxisAligned(q)) {
+        int w = 0, h = 0;
+        SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+        const SDL_Rect source{
+            static_cast<int>(std::lround(uv.u0 * static_cast<float>(w))),
+            static_cast<int>(std::lround(uv.v0 * static_cast<float>(h))),
+            static_cast<int>(std::lround((uv.u1 - uv.u0) * static_cast<float>(w))),
+            static_cast<int>(std::lround((uv.v1 - uv.v0) * static_cast<float>(h)))};
+        SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+        SDL_SetTextureAlphaMod(texture, c.a);
+        SDL_RenderCopyF(renderer_, texture, &source, &*rect);
+        return;
+    }
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
     const SDL_Vertex v[4] = {Vertex(q[0], c, uv.u0, uv.v0), Vertex(q[1], c, uv.u1, uv.v0),
                              Vertex(q[2], c, uv.u1, uv.v1), Vertex(q[3], c, uv.u0, uv.v1)};
     static constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};

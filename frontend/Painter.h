@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -43,6 +44,9 @@ class Painter {
     static SDL_Color ToSdl(ui::Color c);
 
   private:
+    // The rect of a quad that is upright and not mirrored.
+    static std::optional<SDL_FRect> AxisAligned(const Quad& q);
+
     SDL_Renderer* renderer_;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
