@@ -1,6 +1,7 @@
 #include "frontend/GameWindow.h"
 
 #include <cmath>
+#include <string_view>
 
 #include <SDL_image.h>
 
@@ -15,9 +16,29 @@ namespace {
 
 constexpr GestureTracker::PointerId kMouse = -1;
 
+// Whether the renderer draws through OpenGL done on the CPU (Mesa's llvmpipe or softpipe),
+// which is slower than SDL's own software renderer on the same CPU.
+bool SoftwareOpenGL(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || std::string_view(info.name) != "opengl") {
+        return false;
+    }
+    using GetString = const unsigned char* (*)(unsigned int);
+    auto get = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* name = get ? get(0x1F01) : nullptr;  // GL_RENDERER
+    const std::string_view text = name ? reinterpret_cast<const char*>(name) : "";
+    return text.find("llvmpipe") != text.npos || text.find("softpipe") != text.npos ||
+           text.find("Software") != text.npos;
+}
+
 SDL_Renderer* CreateRenderer(SDL_Window* window, bool vsync) {
     const Uint32 flags = SDL_RENDERER_ACCELERATED | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
     SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, flags);
+    // A driver asked for by name (SDL_RENDER_DRIVER) is kept as it is.
+    if (renderer && SDL_GetHint(SDL_HINT_RENDER_DRIVER) == nullptr && SoftwareOpenGL(renderer)) {
+        SDL_DestroyRenderer(renderer);
+        renderer = nullptr;
+    }
     return renderer ? renderer : SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
 }
 
@@ -163,9 +184,30 @@ void GameWindow::HandlePointer(const SDL_Event& e) {
 void GameWindow::Render(ui::UIModel& model) {
     UpdateLetterbox();
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
+    if (board_.scene()) {
+        // The board's ground covers the canvas: only the bars need clearing.
+        ClearBars();
+    } else {
+        SDL_RenderClear(renderer_);
+    }
     board_.Draw(letterbox_);
     ui_.Draw(model, letterbox_);
+}
+
+void GameWindow::ClearBars() {
+    const Vector2 size = letterbox_.pixelSize(), offset = letterbox_.offset();
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    if (offset.x > 0) {
+        const SDL_FRect bars[2] = {{0, 0, offset.x + 1, size.y},
+                                   {size.x - offset.x - 1, 0, offset.x + 1, size.y}};
+        SDL_RenderFillRectsF(renderer_, bars, 2);
+    }
+    if (offset.y > 0) {
+        const SDL_FRect bars[2] = {{0, 0, size.x, offset.y + 1},
+                                   {0, size.y - offset.y - 1, size.x, offset.y + 1}};
+        SDL_RenderFillRectsF(renderer_, bars, 2);
+    }
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
 void GameWindow::Present() {

@@ -55,6 +55,7 @@ class GameWindow {
     GameWindow(SDL_Window* window, SDL_Renderer* renderer, const FontChoice& fonts,
                const Resources& resources);
     void UpdateLetterbox();
+    void ClearBars();
     void HandlePointer(const SDL_Event& e);
     void ConnectGestures();
 

@@ -45,7 +45,11 @@ void Painter::Fill(const Quad& q, ui::Color color) {
         if (color.a <= 0) return;
         const SDL_Color c = ToSdl(color);
         SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+        // An opaque fill need not blend, which spares the software renderer a read per pixel.
+        SDL_SetRenderDrawBlendMode(renderer_,
+                                   c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_RenderFillRectF(renderer_, &rect);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
         return;
     }
     FillConvex(q, color);
@@ -85,8 +89,12 @@ void Painter::FillConvex(std::span<const Vector2> points, ui::Color color) {
     for (int i = 1; i + 1 < static_cast<int>(points.size()); ++i) {
         indices_.insert(indices_.end(), {0, i, i + 1});
     }
+    // Opaque shapes skip blending: SDL's software renderer blends a triangle through a
+    // temporary surface of its own.
+    SDL_SetRenderDrawBlendMode(renderer_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()),
                        indices_.data(), static_cast<int>(indices_.size()));
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
 void Painter::FillEllipse(Vector2 centre, Vector2 radii, ui::Color color, int segments) {

@@ -59,8 +59,16 @@ TextTexture TextCache::Render(const Key& key) {
     if (text.empty() || !font) return {};
     TTF_SetFontSize(font, pixelSize);
     TTF_SetFontWrappedAlign(font, WrappedAlign(align));
-    SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(
-        font, text.c_str(), SDL_Color{255, 255, 255, 255}, static_cast<Uint32>(wrapWidth));
+    // A line that fits is rendered on its own: a wrapped render is as wide as its wrap
+    // width, and every pixel of it costs when it is drawn.
+    const SDL_Color white{255, 255, 255, 255};
+    int width = 0;
+    const bool fits = text.find('\n') == std::string::npos &&
+                      TTF_SizeUTF8(font, text.c_str(), &width, nullptr) == 0 &&
+                      (wrapWidth == 0 || width <= wrapWidth);
+    SDL_Surface* surface = fits ? TTF_RenderUTF8_Blended(font, text.c_str(), white)
+                                : TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), white,
+                                                                 static_cast<Uint32>(wrapWidth));
     if (!surface) return {};
     TextTexture result{SDL_CreateTextureFromSurface(renderer_, surface), surface->w, surface->h};
     SDL_FreeSurface(surface);

@@ -104,7 +104,18 @@ std::optional<BoardBuilder::Square> BoardBuilder::ReadSquare(const json& item, s
     if (!ReadLinks(item, square)) return std::nullopt;
     if (square.type == TileType::GENERAL_ELECTORAL && !ReadElectoralValues(item, square))
         return std::nullopt;
+    if (square.type == TileType::CORE && !ReadCoreName(item, square)) return std::nullopt;
     return square;
+}
+
+bool BoardBuilder::ReadCoreName(const json& item, Square& square) {
+    if (!item.contains("core_name")) return true;
+    if (!item["core_name"].is_string()) {
+        Fail(square.name, "\"core_name\" must be a text");
+        return false;
+    }
+    square.core_name = item["core_name"].get<std::string>();
+    return true;
 }
 
 bool BoardBuilder::ReadLinks(const json& item, Square& square) {
@@ -153,9 +164,12 @@ void BoardBuilder::AddTile(const Square& s) {
             tile = std::make_unique<ElectoralTile>(s.name, s.region, s.position, data);
             break;
         }
-        case TileType::CORE:
-            tile = std::make_unique<CoreTile>(s.name, s.region, s.position);
+        case TileType::CORE: {
+            CoreTileData data;
+            data._core_name = s.core_name;
+            tile = std::make_unique<CoreTile>(s.name, s.region, s.position, std::move(data));
             break;
+        }
         case TileType::HEADQUARTER:
             tile = std::make_unique<HQTile>(s.name, s.region, s.position);
             break;

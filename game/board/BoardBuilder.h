@@ -32,12 +32,14 @@ class BoardBuilder {
         std::array<std::string, 4> links;  // by CheckPos; empty for no neighbour
         int base_price = 0;
         bool broker = false;
+        std::string core_name;
     };
 
     void ReadSquares(const nlohmann::json& squares);
     std::optional<Square> ReadSquare(const nlohmann::json& item, std::size_t index);
     bool ReadLinks(const nlohmann::json& item, Square& square);
     bool ReadElectoralValues(const nlohmann::json& item, Square& square);
+    bool ReadCoreName(const nlohmann::json& item, Square& square);
     void AddTile(const Square& square);
     void Link();
     void CheckWaysOn();
