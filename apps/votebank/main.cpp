@@ -14,11 +14,8 @@
 #include "frontend/WindowOptions.h"
 #include "game/app/Game.h"
 #include "game/data/ContentLoader.h"
-#include "platform/audio/SilentAudioBackend.h"
 #include "platform/files/DataFolder.h"
 #include "platform/log/Log.h"
-#include "platform/ui/Templates.h"
-#include "platform/ui/UIModel.h"
 
 namespace {
 
@@ -64,21 +61,19 @@ int Run(const vb::WindowOptions& o) {
         fmt::print(stderr, "votebank: {}\n", error);
         return 1;
     }
-    // The music and effect players play through this once they take a backend.
-    auto mixer = std::make_unique<vb::SdlAudioBackend>(game.resources());
-    std::unique_ptr<vb::AudioBackend> audio;
-    if (mixer->ok()) {
-        audio = std::move(mixer);
+    // Real sound when there is a device; the game's own silent backend otherwise.
+    vb::SdlAudioBackend mixer(game.resources());
+    if (mixer.ok()) {
+        game.bgm().SetBackend(&mixer);
     } else {
-        vb::Log::Warning(mixer->error());
-        audio = std::make_unique<vb::SilentAudioBackend>(game.scheduler(), game.resources());
+        vb::Log::Warning(mixer.error());
     }
-    vb::ui::UIModel model;
-    vb::ui::Templates templates(game.resources());
-    vb::SceneHost host(game, model, *window, o.autoplay);
+    vb::SceneHost host(game, game.ui(), *window, o.autoplay);
     host.StartFirstScene();
-    const int code = vb::FrameLoop(*window, game.scheduler(), model, o).Run();
+    const int code = vb::FrameLoop(*window, game.scheduler(), game.ui(), o).Run();
     host.Quit();
+    // The music player outlives this frame's mixer: it goes back to silence first.
+    game.bgm().SetBackend(nullptr);
     return code;
 }
 
