@@ -5,6 +5,14 @@
 #include "game/app/Game.h"
 #include "game/audio/BGMPlayer.h"
 #include "game/audio/BGM_TAGS.h"
+#include "game/data/StageData.h"
+#include "game/events/electoral/ElectoralTileEventHandler.h"
+#include "game/events/electoral/OccupyPanelCtrl.h"
+#include "game/events/electoral/TrespassPanelCtrl.h"
+#include "game/events/electoral/UpgradeTilePanelCtrl.h"
+#include "game/events/hq/HeadquarterEventHandler.h"
+#include "game/events/hq/RouteCompletePanelCtrl.h"
+#include "game/events/hq/UpgradeAbilityPanelCtrl.h"
 #include "game/stage/PlayerMoveCtrl.h"
 #include "game/stage/PlayerTurnCtrl.h"
 #include "game/stage/StageManager.h"
@@ -97,6 +105,82 @@ DirectionSelectPanel& StageUIManager::ShowDirectionSelect(
     Adopt(std::move(panel));
     created.EnableBtns(Possible_NextTile);
     return created;
+}
+
+// Vote banks.
+
+void StageUIManager::ShowOccupyPanel(ElectoralTileEventHandler* eventHandler, ElectoralTile* tile,
+                                     int money, int pop, bool occupy) {
+    if (!occupy) Log::Info("Show");
+    auto& panel = InstantiateStagePanel<OccupyPanelCtrl>(occupy ? OccupyPanelCtrl::kOccupyTemplate
+                                                                : OccupyPanelCtrl::kGrabTemplate);
+    panel.tile = tile;
+    panel.ChangeMessage(money, pop);
+    panel.OnOccupyBtnClicked.Add([eventHandler, occupy](ElectoralTile* t, int m, int p) {
+        if (occupy) {
+            eventHandler->Occupy(t, m, p);
+        } else {
+            eventHandler->Grab(t, m, p);
+        }
+    });
+    panel.OnCancelBtnClickedEvent.Add([eventHandler] { eventHandler->EndEventAfterDelay(); });
+}
+
+void StageUIManager::ShowTrespassPanel(ElectoralTileEventHandler* eventHandler, int money,
+                                       int pop) {
+    auto& panel = InstantiateStagePanel<TrespassPanelCtrl>();
+    panel.ChangeMessage(money, pop);
+    panel.OnConfirmBtnClickedEvent.Add([eventHandler] { eventHandler->AskGrab(); });
+}
+
+void StageUIManager::ShowUpgradeTilePanel(ElectoralTileEventHandler* eventHandler,
+                                          const std::vector<ElectoralTile*>& tiles,
+                                          const std::vector<std::vector<LevelUpgradeInfo>>&) {
+    OpenUpgradeTilePanel(
+        tiles, [eventHandler](ElectoralTile* t, int level) { eventHandler->Upgrade(t, level); },
+        [eventHandler] { eventHandler->EndEventAfterDelay(); });
+}
+
+UpgradeTilePanelCtrl& StageUIManager::OpenUpgradeTilePanel(
+    const std::vector<ElectoralTile*>& tiles, std::function<void(ElectoralTile*, int)> upgrade,
+    std::function<void()> cancel) {
+    auto& panel = InstantiateStagePanel<UpgradeTilePanelCtrl>();
+    panel.camera = upgradeCamera;
+    panel.Show(tiles);
+    panel.OnLevelBtnClicked.Add(std::move(upgrade));
+    panel.OnCancelBtnClickedEvent.Add(std::move(cancel));
+    return panel;
+}
+
+// The headquarters.
+
+void StageUIManager::ShowRouteCompletePanel(HeadquarterEventHandler* eventHandler, int subsidy) {
+    auto& panel = InstantiateStagePanel<RouteCompletePanelCtrl>(
+        eventHandler->Stage().HQ_money_bonus_multiplier(), stageSession_.WhoseTurn() == 1);
+    panel.ChangeMessage(subsidy);
+    panel.OnConfirmBtnClickedEvent.Add([eventHandler] { eventHandler->SelectUpgradeAbility(); });
+    panel.SetupAdsListener({[eventHandler] { eventHandler->GetBonus(); },
+                            [eventHandler] { eventHandler->SelectUpgradeAbility(); }});
+}
+
+void StageUIManager::ShowUpgradeAbilityPanel(HeadquarterEventHandler* eventHandler) {
+    Log::Info("Show ability upgrade panel");
+    auto& panel = InstantiateStagePanel<UpgradeAbilityPanelCtrl>();
+    if (const PlayerSessionDataManager* P = eventHandler->CurrentPlayer()) {
+        panel.Show(*P, eventHandler->Stage().Ability_upgrade_blackMarketPoints(),
+                   eventHandler->AbilityMaxLevel());
+    }
+    panel.OnCancelBtnClickedEvent.Add([eventHandler] { eventHandler->CheckStayAtHQTile(); });
+    panel.OnUpgradeBtnClickedEvent.Add(
+        [eventHandler](int idx) { eventHandler->UpgradeAbility(idx); });
+}
+
+void StageUIManager::ShowUpgradeTilePanel(HeadquarterEventHandler* eventHandler,
+                                          const std::vector<ElectoralTile*>& tiles,
+                                          const std::vector<std::vector<LevelUpgradeInfo>>&) {
+    OpenUpgradeTilePanel(
+        tiles, [eventHandler](ElectoralTile* t, int level) { eventHandler->UpgradeTile(t, level); },
+        [eventHandler] { eventHandler->EndEventAfterDelay(); });
 }
 
 // Panels.

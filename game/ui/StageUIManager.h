@@ -17,13 +17,19 @@ namespace vb {
 
 class BGMPlayer;
 class DirectionSelectPanel;
+class ElectoralTile;
+class ElectoralTileEventHandler;
 class Game;
+class HeadquarterEventHandler;
 class PlayerMoveCtrl;
 class Resources;
 class RewardedAdsService;
 class StageManager;
 class StageSessionDataManager;
+class UpgradeTilePanelCtrl;
+class UpgradeViewCamera;
 class UserUICtrl;
+struct LevelUpgradeInfo;
 
 // The stage screen's overlay: it opens every stage panel a square's event asks for (for the
 // user and the opponent alike), turns each turn start into the screen's state (input blocked
@@ -67,6 +73,8 @@ class StageUIManager : public ui::View {
     UserUICtrl* userUI = nullptr;
     // Wired by the scene: the rewarded ads of the panels' bonus buttons (none: no ads).
     RewardedAdsService* ads = nullptr;
+    // Wired by the scene: the cameras the square-upgrade panel turns (none: they stay).
+    UpgradeViewCamera* upgradeCamera = nullptr;
 
     bool Skip() const { return _skip; }
 
@@ -85,6 +93,29 @@ class StageUIManager : public ui::View {
     // manager's first child, drawn behind the rest.
     template <class Hint>
     std::unique_ptr<Hint> InstantiateStoryHint();
+
+    // Vote banks: the occupy offer (or, when occupy is false, the grab offer), the toll and
+    // the upgrade of the one square.
+    void ShowOccupyPanel(ElectoralTileEventHandler* eventHandler, ElectoralTile* tile, int money,
+                         int pop, bool occupy);
+    void ShowTrespassPanel(ElectoralTileEventHandler* eventHandler, int money, int pop);
+    // The panel prices the squares afresh; the infos of the ask are not used.
+    void ShowUpgradeTilePanel(ElectoralTileEventHandler* eventHandler,
+                              const std::vector<ElectoralTile*>& tiles,
+                              const std::vector<std::vector<LevelUpgradeInfo>>& tiles_info);
+    // The headquarters: the route subsidy with its bonus ad, the ability upgrade and the
+    // upgrade of any own square.
+    void ShowRouteCompletePanel(HeadquarterEventHandler* eventHandler, int subsidy);
+    void ShowUpgradeAbilityPanel(HeadquarterEventHandler* eventHandler);
+    void ShowUpgradeTilePanel(HeadquarterEventHandler* eventHandler,
+                              const std::vector<ElectoralTile*>& tiles,
+                              const std::vector<std::vector<LevelUpgradeInfo>>& tiles_info);
+    // The square-upgrade panel over tiles, for every kind of square that offers it: a level
+    // button runs upgrade with the shown square and the level, the cancel runs cancel (none
+    // subscribes nothing).
+    UpgradeTilePanelCtrl& OpenUpgradeTilePanel(const std::vector<ElectoralTile*>& tiles,
+                                               std::function<void(ElectoralTile*, int)> upgrade,
+                                               std::function<void()> cancel);
 
     // Plays the opening dialogue at resource path filepath and calls onEnd when it ends.
     // False, with "Failed to load story" logged, when the script cannot be read.

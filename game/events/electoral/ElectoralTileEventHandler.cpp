@@ -8,6 +8,7 @@
 #include "game/events/electoral/UpgradeTileEvent.h"
 #include "game/stage/PlayerSessionDataManager.h"
 #include "game/stage/StageManager.h"
+#include "game/ui/StageUIManager.h"
 #include "platform/log/Log.h"
 
 namespace vb {
@@ -20,6 +21,34 @@ constexpr double kUpgradeEndDelay = 1.5;
 }  // namespace
 
 ElectoralTileEventHandler::~ElectoralTileEventHandler() = default;
+
+void ElectoralTileEventHandler::Enable(StageManager& sm, StageUIManager* ui) {
+    ui_ = ui;
+    loaded_ = sm.OnSessionLoadedEvent.Subscribe([this] { OnSessionLoaded(); });
+}
+
+void ElectoralTileEventHandler::Disable() {
+    loaded_.Reset();
+    screen_.Reset();
+}
+
+void ElectoralTileEventHandler::OnSessionLoaded() {
+    screen_.Reset();
+    if (ui_ == nullptr) return;
+    StageUIManager* ui = ui_;
+    screen_.occupyGrab = OnAsk_Occupy_GrabEvent.Subscribe(
+        [ui](ElectoralTileEventHandler* eh, ElectoralTile* tile, int money, int pop, bool occupy) {
+            ui->ShowOccupyPanel(eh, tile, money, pop, occupy);
+        });
+    screen_.upgrade = OnAskUpgradeEvent.Subscribe(
+        [ui](ElectoralTileEventHandler* eh, const TileList& tiles, const InfoList& infos) {
+            ui->ShowUpgradeTilePanel(eh, tiles, infos);
+        });
+    screen_.trespass =
+        OnTrespassEvent.Subscribe([ui](ElectoralTileEventHandler* eh, int money, int pop) {
+            ui->ShowTrespassPanel(eh, money, pop);
+        });
+}
 
 void ElectoralTileEventHandler::Listening::Reset() {
     occupyGrab.Reset();

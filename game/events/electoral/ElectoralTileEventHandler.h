@@ -11,6 +11,7 @@ namespace vb {
 
 class ElectoralTile;
 class ElectoralTileAskListener;
+class StageUIManager;
 
 // The event of a vote bank: occupy a free square, upgrade an own one, or pay the toll on
 // the other candidate's and then perhaps grab it. The panels call back Occupy, Grab,
@@ -36,6 +37,10 @@ class ElectoralTileEventHandler : public EventHandler {
     // The opponent's decisions and the tutorial agent of this kind; either may be none.
     void SetOpponentAI(ElectoralTileAskListener* listener) { opponentAI_ = listener; }
     void SetTutorialAgent(ElectoralTileAskListener* listener) { tutorialAgent_ = listener; }
+    // From the next session load on, the stage screen (if any) answers the asks; Disable
+    // ends that.
+    void Enable(StageManager& sm, StageUIManager* ui);
+    void Disable();
 
     void DoEvent(StageManager* SM, PlayerSessionDataManager* CurrentPlayerData,
                  PlayerSessionDataManager* OppData,
@@ -62,13 +67,16 @@ class ElectoralTileEventHandler : public EventHandler {
     void AskUpgrade();
     void Trespass();
     void Listen(Listening& into, ElectoralTileAskListener* listener, bool setup);
+    void OnSessionLoaded();
 
     StageManager* SM_ = nullptr;
     PlayerSessionDataManager* P_ = nullptr;
     PlayerSessionDataManager* O_ = nullptr;
     ElectoralTileAskListener* opponentAI_ = nullptr;
     ElectoralTileAskListener* tutorialAgent_ = nullptr;
-    Listening opponent_, tutorial_;
+    Listening opponent_, tutorial_, screen_;
+    StageUIManager* ui_ = nullptr;
+    Subscription loaded_;
 };
 
 }  // namespace vb

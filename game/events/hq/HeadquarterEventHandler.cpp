@@ -11,7 +11,9 @@
 #include "game/events/hq/RouteCompleteEvent.h"
 #include "game/events/hq/UpgradeAbilityEvent.h"
 #include "game/stage/PlayerSessionDataManager.h"
+#include "game/stage/StageManager.h"
 #include "game/stage/StageSessionDataManager.h"
+#include "game/ui/StageUIManager.h"
 #include "platform/log/Log.h"
 
 namespace vb {
@@ -29,6 +31,32 @@ HeadquarterEventHandler::HeadquarterEventHandler(HQTile& tile, const StageData& 
     : tile(tile), stage_(stage), session_(session), ability_max_level_(ability_max_level) {}
 
 HeadquarterEventHandler::~HeadquarterEventHandler() = default;
+
+void HeadquarterEventHandler::Enable(StageManager& sm, StageUIManager* ui) {
+    ui_ = ui;
+    loaded_ = sm.OnSessionLoadedEvent.Subscribe([this] { OnSessionLoaded(); });
+}
+
+void HeadquarterEventHandler::Disable() {
+    loaded_.Reset();
+    screen_.Reset();
+}
+
+void HeadquarterEventHandler::OnSessionLoaded() {
+    screen_.Reset();
+    if (ui_ == nullptr) return;
+    StageUIManager* ui = ui_;
+    screen_.routeComplete =
+        OnRouteCompleteEvent.Subscribe([ui](HeadquarterEventHandler* eh, int subsidy) {
+            ui->ShowRouteCompletePanel(eh, subsidy);
+        });
+    screen_.upgradeTile = OnSelectUpgradeTileEvent.Subscribe(
+        [ui](HeadquarterEventHandler* eh, const TileList& tiles, const InfoList& infos) {
+            ui->ShowUpgradeTilePanel(eh, tiles, infos);
+        });
+    screen_.upgradeAbility = OnSelectUpgradeAbilityEvent.Subscribe(
+        [ui](HeadquarterEventHandler* eh) { ui->ShowUpgradeAbilityPanel(eh); });
+}
 
 void HeadquarterEventHandler::Listening::Reset() {
     routeComplete.Reset();

@@ -15,6 +15,7 @@ class HQTile;
 class HeadquarterAskListener;
 class StageData;
 class StageSessionDataManager;
+class StageUIManager;
 
 // The event of the headquarters, passing or stopping: a completed route pays the subsidy
 // and starts afresh; the user may buy an ability upgrade; a candidate that stops may
@@ -41,6 +42,15 @@ class HeadquarterEventHandler : public EventHandler {
 
     void SetOpponentAI(HeadquarterAskListener* listener) { opponentAI_ = listener; }
     void SetTutorialAgent(HeadquarterAskListener* listener) { tutorialAgent_ = listener; }
+    // From the next session load on, the stage screen (if any) answers the asks; Disable
+    // ends that.
+    void Enable(StageManager& sm, StageUIManager* ui);
+    void Disable();
+
+    const StageData& Stage() const { return stage_; }
+    int AbilityMaxLevel() const { return ability_max_level_; }
+    // The candidate of the running event, or none.
+    const PlayerSessionDataManager* CurrentPlayer() const { return P_; }
 
     void DoEvent(StageManager* SM, PlayerSessionDataManager* CurrentPlayerData,
                  PlayerSessionDataManager* OppData,
@@ -69,6 +79,7 @@ class HeadquarterEventHandler : public EventHandler {
     bool CanOfferAbilityUpgrade() const;
     bool Running() const;
     void Listen(Listening& into, HeadquarterAskListener* listener, bool setup);
+    void OnSessionLoaded();
 
     const StageData& stage_;
     const StageSessionDataManager& session_;
@@ -77,7 +88,9 @@ class HeadquarterEventHandler : public EventHandler {
     PlayerSessionDataManager* P_ = nullptr;
     HeadquarterAskListener* opponentAI_ = nullptr;
     HeadquarterAskListener* tutorialAgent_ = nullptr;
-    Listening opponent_, tutorial_;
+    Listening opponent_, tutorial_, screen_;
+    StageUIManager* ui_ = nullptr;
+    Subscription loaded_;
 };
 
 }  // namespace vb
