@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/app/ButtonClickOnce.h"
+#include "game/events/electoral/ElectoralTileUICtrl.h"
 #include "game/events/electoral/OccupyPanelCtrl.h"
 #include "game/events/electoral/OccupyTileEvent.h"
 #include "game/events/electoral/TrespassPanelCtrl.h"
@@ -173,6 +174,46 @@ TEST_F(ElectoralPanelsTest, ALevelButtonAsksOnceThenClosesAndTheCancelSendsTheCa
             EXPECT_EQ(camera.calls, (std::vector<std::string>{"no close-up"}));
         }
     }
+}
+
+TEST_F(ElectoralPanelsTest, TheBoardLabelWritesThousandsWithTheirRemainderAndFollowsTheSquare) {
+    NewStage(200);
+    ElectoralTile& tile = Siyi(0);
+    Event<> loaded;
+    ElectoralTileUICtrl label(templates, nullptr, tile);
+    ASSERT_TRUE(label.bound());
+    label.Enable(loaded);
+    loaded.Invoke();
+    EXPECT_TRUE(label.Broker.activeSelf());
+    EXPECT_FALSE(label.StrongholdIcon.activeSelf());
+    struct Case {
+        int money;
+        const char* whole;
+        const char* rest;  // empty: hidden
+        const char* unit;
+    };
+    for (const Case& c : {Case{999, "999", "", "K"}, Case{1000, "1", ".000", "M"},
+                          Case{1040, "1", ".040", "M"}, Case{1200, "1", ".200", "M"}}) {
+        SCOPED_TRACE(c.money);
+        tile.Data().SetCost_money(c.money);
+        EXPECT_EQ(label.moneyText_Int.text, c.whole);
+        EXPECT_EQ(label.moneyText_float.node().activeSelf(), *c.rest != '\0');
+        if (*c.rest) {
+            EXPECT_EQ(label.moneyText_float.text, c.rest);
+        }
+        EXPECT_EQ(label.moneyUnit.text, c.unit);
+    }
+    OccupyTileEvent::Occupy(O(), tile, 0, 0);
+    tile.AddLevel(2);
+    EXPECT_EQ(label.LevelFrame.sprite, "Sprites/Board/OwnerFrame_Opponent_2");
+    EXPECT_EQ(label.popularityText.text, "160");
+    tile.SetStronghold();
+    EXPECT_TRUE(label.StrongholdIcon.activeSelf());
+
+    // Disabled: it no longer follows.
+    label.Disable();
+    tile.AddLevel(3);
+    EXPECT_EQ(label.popularityText.text, "160");
 }
 
 }  // namespace
