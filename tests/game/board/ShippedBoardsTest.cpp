@@ -4,9 +4,12 @@
 #include <cmath>
 #include <deque>
 #include <map>
+#include <memory>
 #include <set>
+#include <string>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 #include "game/board/Board.h"
 #include "game/board/CoreTile.h"
