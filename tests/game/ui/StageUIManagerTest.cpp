@@ -93,6 +93,14 @@ TEST_F(StageUIManagerTest, TheNewestStagePanelIsCurrentTheDirectionPanelIsNot) {
     EXPECT_FALSE(first.Destroyed());
 }
 
+TEST_F(StageUIManagerTest, AForkQuestionLeftOpenEndsWithItsTurn) {
+    UI().ShowDirectionSelect({true, false, true, false});
+    UI().OnPlayersTurn(1);
+    Run(0.1);
+    EXPECT_EQ(DirectionSelectPanel::self(), nullptr);
+    EXPECT_EQ(UI().LivePanels(), 0u);
+}
+
 TEST_F(StageUIManagerTest, OnlyTheUsersTurnSwitchesAPressedButtonOff) {
     scene->stageSession().WhoseTurn(1);
     ConfirmPanel& opponents = UI().InstantiateStagePanel<ConfirmPanel>();
