@@ -2,10 +2,20 @@
 
 #include <algorithm>
 
+#include "game/app/ButtonClickOnce.h"
 #include "game/app/Game.h"
 #include "game/audio/BGMPlayer.h"
 #include "game/audio/BGM_TAGS.h"
+#include "game/board/CoreTile.h"
 #include "game/data/StageData.h"
+#include "game/events/core/AllyPanelCtrl.h"
+#include "game/events/core/AllyViewCamera.h"
+#include "game/events/core/ChamberOfCommerce_EventHandler.h"
+#include "game/events/core/CoreTilePanelCtrl.h"
+#include "game/events/core/Guild_EventHandler.h"
+#include "game/events/core/MonsterRecordPanelCtrl.h"
+#include "game/events/core/RouteRecordPanelCtrl.h"
+#include "game/events/core/SellCrystalPanelCtrl.h"
 #include "game/events/electoral/ElectoralTileEventHandler.h"
 #include "game/events/electoral/OccupyPanelCtrl.h"
 #include "game/events/electoral/TrespassPanelCtrl.h"
@@ -13,6 +23,7 @@
 #include "game/events/hq/HeadquarterEventHandler.h"
 #include "game/events/hq/RouteCompletePanelCtrl.h"
 #include "game/events/hq/UpgradeAbilityPanelCtrl.h"
+#include "game/stage/BoardObject.h"
 #include "game/stage/PlayerMoveCtrl.h"
 #include "game/stage/PlayerTurnCtrl.h"
 #include "game/stage/StageManager.h"
@@ -63,7 +74,6 @@ void StageUIManager::OnPlayersTurn(int who) {
         turn->moveCtrl.OnAskDirectionEvent.Add(
             [this](PlayerMoveCtrl& moveCtrl) { OnDirectionChecked(moveCtrl); });
     }
-    DropDirectionPanels();
     SkipOpponentTurn(false);
     bool opponent = who == 1;
     BlockInput.SetActive(opponent);
@@ -97,14 +107,6 @@ void StageUIManager::OnDirectionChecked(PlayerMoveCtrl& moveCtrl) {
     panel.OnDirectionConfirmedEvent.Add([&moveCtrl](int dir) { moveCtrl.SelectDirection(dir); });
     panel.DisableMapOrScrollEvent.Add([this] { DisableMapBtn(); });
     EnableMapBtn();
-}
-
-void StageUIManager::DropDirectionPanels() {
-    for (const auto& panel : panels_) {
-        if (auto* direction = dynamic_cast<DirectionSelectPanel*>(panel.get())) {
-            direction->DestroyPanel();
-        }
-    }
 }
 
 DirectionSelectPanel& StageUIManager::ShowDirectionSelect(
@@ -190,6 +192,85 @@ void StageUIManager::ShowUpgradeTilePanel(HeadquarterEventHandler* eventHandler,
     OpenUpgradeTilePanel(
         tiles, [eventHandler](ElectoralTile* t, int level) { eventHandler->UpgradeTile(t, level); },
         [eventHandler] { eventHandler->EndEventAfterDelay(); });
+}
+
+// District cores.
+
+void StageUIManager::ShowRouteRecordPanel(CoreTileEventHandler* eventHandler,
+                                          const std::string& coreName, int subsidy) {
+    auto& panel = InstantiateStagePanel<RouteRecordPanelCtrl>(
+        eventHandler->Stage().Core_money_bonus_multiplier(), stageSession_.WhoseTurn() == 1);
+    panel.ChangeCoreName(coreName);
+    panel.ChangeSubsidyText(subsidy);
+    panel.OnConfirmBtnClickedEvent.Add([eventHandler] { eventHandler->CheckStayAtCoreTile(); });
+    panel.SetupAdsListener({[eventHandler] { eventHandler->GetBonus(); },
+                            [eventHandler] { eventHandler->CheckStayAtCoreTile(); }});
+}
+
+CoreTilePanelCtrl& StageUIManager::ShowCoreTilePanel(CoreTileEventHandler* eventHandler,
+                                                     bool canUpgrade, const AllyBaseData*,
+                                                     AllianceStatus) {
+    auto& panel = InstantiateStagePanel<CoreTilePanelCtrl>(*this);
+    CoreTilePanelCtrl* core = &panel;
+    panel.UpgradeBtn->interactable(canUpgrade);
+    panel.OnAllyBtnClicked.Add([eventHandler] { eventHandler->ShowAlly(); });
+    panel.handlerAsks.push_back(eventHandler->OnShowAllyEvent.Subscribe(
+        [core](CoreTileEventHandler* eh, const AllyBaseData* a, AllianceStatus status) {
+            core->ShowAllyPanel(eh, a, status);
+        }));
+    if (canUpgrade) {
+        panel.OnUpgradeBtnClicked.Add([eventHandler] { eventHandler->SelectUpgradeTile(); });
+        panel.handlerAsks.push_back(eventHandler->OnSelectUpgradeTileEvent.Subscribe(
+            [core](CoreTileEventHandler* eh, const std::vector<ElectoralTile*>& tiles,
+                   const std::vector<std::vector<LevelUpgradeInfo>>& infos) {
+                core->ShowUpgradePanel(eh, tiles, infos);
+            }));
+    }
+    panel.OnCancelBtnClickedEvent.Add([eventHandler] { eventHandler->EndEventAfterDelay(); });
+    return panel;
+}
+
+AllyPanelCtrl& StageUIManager::ShowAllyPanel(CoreTileEventHandler* eventHandler,
+                                             const AllyBaseData* ally, AllianceStatus status) {
+    if (allyCamera != nullptr) {
+        const Vector3 offset =
+            eventHandler->allyObj ? eventHandler->allyObj->localPosition : Vector3{};
+        allyCamera->SetTarget(eventHandler->tile, offset);
+        allyCamera->ShowAlly(true);
+    }
+    auto& panel = InstantiateStagePanel<AllyPanelCtrl>(eventHandler->Stage(),
+                                                       stageSession_.WhoseTurn() == 1 ? 1 : 0);
+    panel.camera = allyCamera;
+    panel.ChangeContext(ally);
+    panel.Show(status);
+    panel.OnFormBtnCickedEvent.Add([eventHandler](const AllyBaseData* a, AllianceStatus s) {
+        eventHandler->FormAlliance(a, s);
+    });
+    return panel;
+}
+
+UpgradeTilePanelCtrl& StageUIManager::ShowUpgradeTilePanel(
+    CoreTileEventHandler* eventHandler, const std::vector<ElectoralTile*>& tiles,
+    const std::vector<std::vector<LevelUpgradeInfo>>&) {
+    std::function<void()> cancel;
+    if (!eventHandler->HasAlly()) cancel = [eventHandler] { eventHandler->EndEventAfterDelay(); };
+    return OpenUpgradeTilePanel(
+        tiles, [eventHandler](ElectoralTile* t, int level) { eventHandler->Upgrade(t, level); },
+        std::move(cancel));
+}
+
+void StageUIManager::ShowSellCrystalPanel(ChamberOfCommerce_EventHandler* eventHandler, int num,
+                                          int money) {
+    auto& panel = InstantiateStagePanel<SellCrystalPanelCtrl>();
+    panel.ChangeMessage(num, money);
+    panel.OnConfirmBtnClickedEvent.Add([eventHandler] { eventHandler->BaseCoreTileWorkflow(); });
+}
+
+void StageUIManager::ShowMonsterRecordPanel(Guild_EventHandler* eventHandler,
+                                            PlayerSessionData::MonsterRecord record, int pop) {
+    auto& panel = InstantiateStagePanel<MonsterRecordPanelCtrl>();
+    panel.ChangeMessage(record, pop);
+    panel.OnConfirmBtnClickedEvent.Add([eventHandler] { eventHandler->BaseCoreTileWorkflow(); });
 }
 
 // Panels.

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "game/events/BaseStagePanel.h"
+#include "game/events/core/AllianceStatus.h"
+#include "game/stage/PlayerSessionData.h"
 #include "platform/clock/HandleGroup.h"
 #include "platform/events/Event.h"
 #include "platform/events/Subscription.h"
@@ -15,12 +17,20 @@
 
 namespace vb {
 
+struct AllyBaseData;
+class AllyPanelCtrl;
+class AllyViewCamera;
 class BGMPlayer;
+class ChamberOfCommerce_EventHandler;
+class CoreTileEventHandler;
+class CoreTilePanelCtrl;
 class DirectionSelectPanel;
 class ElectoralTile;
 class ElectoralTileEventHandler;
 class Game;
+class Guild_EventHandler;
 class HeadquarterEventHandler;
+struct LevelUpgradeInfo;
 class PlayerMoveCtrl;
 class Resources;
 class RewardedAdsService;
@@ -29,7 +39,6 @@ class StageSessionDataManager;
 class UpgradeTilePanelCtrl;
 class UpgradeViewCamera;
 class UserUICtrl;
-struct LevelUpgradeInfo;
 
 // The stage screen's overlay: it opens every stage panel a square's event asks for (for the
 // user and the opponent alike), turns each turn start into the screen's state (input blocked
@@ -75,6 +84,8 @@ class StageUIManager : public ui::View {
     RewardedAdsService* ads = nullptr;
     // Wired by the scene: the cameras the square-upgrade panel turns (none: they stay).
     UpgradeViewCamera* upgradeCamera = nullptr;
+    // Wired by the scene: the cameras the ally panel turns (none: they stay).
+    AllyViewCamera* allyCamera = nullptr;
 
     bool Skip() const { return _skip; }
 
@@ -110,6 +121,23 @@ class StageUIManager : public ui::View {
     void ShowUpgradeTilePanel(HeadquarterEventHandler* eventHandler,
                               const std::vector<ElectoralTile*>& tiles,
                               const std::vector<std::vector<LevelUpgradeInfo>>& tiles_info);
+    // District cores: the route record with its bonus ad, the core panel of a core with an
+    // ally and its ally panel, the upgrade of an own square of the region, the chamber's
+    // crystal purchase and the guild's judgement.
+    void ShowRouteRecordPanel(CoreTileEventHandler* eventHandler, const std::string& coreName,
+                              int subsidy);
+    CoreTilePanelCtrl& ShowCoreTilePanel(CoreTileEventHandler* eventHandler, bool canUpgrade,
+                                         const AllyBaseData* ally, AllianceStatus status);
+    AllyPanelCtrl& ShowAllyPanel(CoreTileEventHandler* eventHandler, const AllyBaseData* ally,
+                                 AllianceStatus status);
+    // Only a core without an ally ends its event on the cancel; with an ally the core panel
+    // comes back.
+    UpgradeTilePanelCtrl& ShowUpgradeTilePanel(
+        CoreTileEventHandler* eventHandler, const std::vector<ElectoralTile*>& tiles,
+        const std::vector<std::vector<LevelUpgradeInfo>>& tiles_info);
+    void ShowSellCrystalPanel(ChamberOfCommerce_EventHandler* eventHandler, int num, int money);
+    void ShowMonsterRecordPanel(Guild_EventHandler* eventHandler,
+                                PlayerSessionData::MonsterRecord record, int pop);
     // The square-upgrade panel over tiles, for every kind of square that offers it: a level
     // button runs upgrade with the shown square and the level, the cancel runs cancel (none
     // subscribes nothing).
@@ -133,8 +161,6 @@ class StageUIManager : public ui::View {
     // Keeps panel until it is destroyed.
     void Adopt(std::unique_ptr<BaseStagePanel> panel);
     void ReapPanels();
-    // A fork's question still open when a turn starts (answered without the panel) goes.
-    void DropDirectionPanels();
 
     Game& game_;
     StageSessionDataManager& stageSession_;

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <memory>
+
+#include "game/events/core/FormAllianceEvent.h"
+
+namespace vb {
+
+class Board;
+class StageData;
+class StageManager;
+class StageUIManager;
+
+// The district cores of a stage scene: gives every core its handler (the chamber's and the
+// guild's their own kinds, each with the ally living in its region) and carries the
+// alliance notification for the stage.
+class CoreTileEvents {
+  public:
+    CoreTileEvents(Board& board, const StageData& stage, int max_allies);
+
+    // Every core handler listens for the session load and answers through ui (none: no
+    // panels).
+    void Enable(StageManager& sm, StageUIManager* ui);
+
+    FormAllianceEvent& formAlliance() { return formAlliance_; }
+
+  private:
+    Board& board_;
+    FormAllianceEvent formAlliance_;
+};
+
+}  // namespace vb

@@ -1,0 +1,70 @@
+#include "game/events/core/CoreTilePanelCtrl.h"
+
+#include "game/app/ButtonClickOnce.h"
+#include "game/events/core/AllyPanelCtrl.h"
+#include "game/events/electoral/UpgradeTilePanelCtrl.h"
+#include "game/ui/StageUIManager.h"
+
+namespace vb {
+
+thread_local CoreTilePanelCtrl* CoreTilePanelCtrl::self_ = nullptr;
+
+CoreTilePanelCtrl::CoreTilePanelCtrl(const Host& host, StageUIManager& ui)
+    : BaseStagePanel(host, kTemplate),
+      Block(BindNode("Block")),
+      AllyBtn(std::make_unique<ButtonClickOnce>(BindNode("AllyBtn"))),
+      UpgradeBtn(std::make_unique<ButtonClickOnce>(BindNode("UpgradeBtn"))),
+      ui_(ui) {
+    self_ = this;
+    AllyBtn->onClick().Add([this] { ClickAllyBtn(); });
+    UpgradeBtn->onClick().Add([this] { ClickUpgradeBtn(); });
+}
+
+CoreTilePanelCtrl::~CoreTilePanelCtrl() {
+    if (self_ == this) self_ = nullptr;
+}
+
+CoreTilePanelCtrl* CoreTilePanelCtrl::self() {
+    return self_;
+}
+
+void CoreTilePanelCtrl::ClickUpgradeBtn() {
+    if (Closing()) return;
+    DisableBtn(UpgradeBtn.get());
+    OnUpgradeBtnClicked.Invoke();
+}
+
+void CoreTilePanelCtrl::ClickAllyBtn() {
+    if (Closing()) return;
+    DisableBtn(AllyBtn.get());
+    OnAllyBtnClicked.Invoke();
+}
+
+void CoreTilePanelCtrl::ShowUpgradePanel(CoreTileEventHandler* eh,
+                                         const CoreTileEventHandler::TileList& tiles,
+                                         const CoreTileEventHandler::InfoList& infos) {
+    UpgradeTilePanelCtrl& sub = ui_.ShowUpgradeTilePanel(eh, tiles, infos);
+    Stack(sub, sub.CallUpperLevelUIDestroy);
+}
+
+void CoreTilePanelCtrl::ShowAllyPanel(CoreTileEventHandler* eh, const AllyBaseData* ally,
+                                      CoreTileEventHandler::AllianceStatus status) {
+    AllyPanelCtrl& sub = ui_.ShowAllyPanel(eh, ally, status);
+    Stack(sub, sub.CallUpperLevelUIDestroy);
+}
+
+void CoreTilePanelCtrl::Stack(BaseStagePanel& sub, Event<>& choiceMade) {
+    Block.SetActive(true);
+    choiceMade.Add([this] { ClosePanel(); });
+    sub.OnCancelBtnClickedEvent.Add([this] { BackToCoreTilePanel(); });
+}
+
+void CoreTilePanelCtrl::BackToCoreTilePanel() {
+    handles().After(kBackDelay, [this] {
+        Block.SetActive(false);
+        EnableBtn({UpgradeBtn.get(), AllyBtn.get()});
+        ui_.currentPanel = this;
+    });
+}
+
+}  // namespace vb

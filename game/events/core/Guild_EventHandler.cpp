@@ -1,0 +1,44 @@
+#include "game/events/core/Guild_EventHandler.h"
+
+#include "game/events/core/CoreTileAskListener.h"
+#include "game/events/core/EvaluateMonsterRecordEvent.h"
+#include "game/stage/PlayerSessionDataManager.h"
+#include "game/ui/StageUIManager.h"
+
+namespace vb {
+
+void Guild_EventHandler::DoEvent(StageManager* SM, PlayerSessionDataManager* CurrentPlayerData,
+                                 PlayerSessionDataManager* OppData,
+                                 const std::vector<std::string>*) {
+    if (!Begin(SM, CurrentPlayerData, OppData)) return;
+    record_succeed = P_->GetMonsterRecord();
+    if (record_succeed != MonsterRecord::NONE) {
+        const int pop = EvaluateRecord();
+        OnEvaluateMonsterRecordEvent.Invoke(this, record_succeed, pop);
+    } else {
+        BaseCoreTileWorkflow();
+    }
+}
+
+int Guild_EventHandler::EvaluateRecord() {
+    return EvaluateMonsterRecordEvent::EvaluateMonsterRecord(*P_, stage_, record_succeed);
+}
+
+void Guild_EventHandler::SubscribePanels(StageUIManager& ui, std::vector<Subscription>& into) {
+    CoreTileEventHandler::SubscribePanels(ui, into);
+    into.push_back(OnEvaluateMonsterRecordEvent.Subscribe(
+        [&ui](Guild_EventHandler* eh, MonsterRecord record, int pop) {
+            ui.ShowMonsterRecordPanel(eh, record, pop);
+        }));
+}
+
+void Guild_EventHandler::ListenDecider(CoreTileAskListener& listener,
+                                       std::vector<Subscription>& into) {
+    CoreTileEventHandler::ListenDecider(listener, into);
+    into.push_back(OnEvaluateMonsterRecordEvent.Subscribe(
+        [&listener](Guild_EventHandler* eh, MonsterRecord record, int pop) {
+            listener.EvaluateMonsterRecord(eh, record, pop);
+        }));
+}
+
+}  // namespace vb
