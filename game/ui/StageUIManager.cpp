@@ -74,6 +74,7 @@ void StageUIManager::OnPlayersTurn(int who) {
         turn->moveCtrl.OnAskDirectionEvent.Add(
             [this](PlayerMoveCtrl& moveCtrl) { OnDirectionChecked(moveCtrl); });
     }
+    DropDirectionPanels();
     SkipOpponentTurn(false);
     bool opponent = who == 1;
     BlockInput.SetActive(opponent);
@@ -107,6 +108,14 @@ void StageUIManager::OnDirectionChecked(PlayerMoveCtrl& moveCtrl) {
     panel.OnDirectionConfirmedEvent.Add([&moveCtrl](int dir) { moveCtrl.SelectDirection(dir); });
     panel.DisableMapOrScrollEvent.Add([this] { DisableMapBtn(); });
     EnableMapBtn();
+}
+
+void StageUIManager::DropDirectionPanels() {
+    for (const auto& panel : panels_) {
+        if (auto* direction = dynamic_cast<DirectionSelectPanel*>(panel.get())) {
+            direction->DestroyPanel();
+        }
+    }
 }
 
 DirectionSelectPanel& StageUIManager::ShowDirectionSelect(

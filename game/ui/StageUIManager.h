@@ -161,6 +161,8 @@ class StageUIManager : public ui::View {
     // Keeps panel until it is destroyed.
     void Adopt(std::unique_ptr<BaseStagePanel> panel);
     void ReapPanels();
+    // A fork's question still open when a turn starts (answered without the panel) goes.
+    void DropDirectionPanels();
 
     Game& game_;
     StageSessionDataManager& stageSession_;
