@@ -6,6 +6,9 @@
 
 #include <fmt/format.h>
 
+#include "game/board/Board.h"
+#include "game/board/CoreTile.h"
+#include "game/data/ContentFile.h"
 #include "game/data/ContentRanges.h"
 
 namespace vb {
@@ -33,6 +36,29 @@ void DestinyEventReader::ReadList(ContentObject& root, StageData& stage) {
                      fmt::format("each destiny story needs one story event: {} stories, {} "
                                  "story events",
                                  stage.DestinyStoryEventCount(), numbering.next_story));
+    }
+}
+
+void DestinyEventReader::CheckBoard(ContentFile& file, const StageData& stage, const Board& board) {
+    const auto& events = stage._destiny_events;
+    const auto& tiles = board.Tiles();
+    const bool has_destiny = std::any_of(tiles.begin(), tiles.end(), [](const auto& tile) {
+        return tile->GetTileType() == TileType::DESTINY;
+    });
+    // A list of stories only is reported with the list itself.
+    if (has_destiny && events.empty()) {
+        file.Error("/_destiny_events",
+                   "the board has destiny squares, so it needs an event that is not a story");
+    }
+    const auto& cores = board.CoreTiles();
+    const bool has_chamber = std::any_of(cores.begin(), cores.end(), [](const CoreTile* core) {
+        return core->GetRegion() == Region::CHAMBER_OF_COMMERCE;
+    });
+    for (std::size_t i = 0; i < events.size(); ++i) {
+        if (events[i]._special != DestinySpecialKind::SPECIAL_1_0 || has_chamber) continue;
+        file.Error(fmt::format("/_destiny_events/{}/_special", i),
+                   "Special_1_0 carries the candidate to the chamber of commerce's core, which "
+                   "the board lacks");
     }
 }
 

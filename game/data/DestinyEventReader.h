@@ -8,12 +8,18 @@
 
 namespace vb {
 
+class Board;
+class ContentFile;
+
 // Reads a stage's destiny events and checks them against the rules that draw them and the
 // record book that counts them.
 class DestinyEventReader {
   public:
     // Fills stage._destiny_events; the stage's destiny stories must be read already.
     static void ReadList(ContentObject& root, StageData& stage);
+    // What the events need of the stage's board: something to draw on its destiny squares,
+    // and the chamber of commerce's core for an event that carries the candidate there.
+    static void CheckBoard(ContentFile& file, const StageData& stage, const Board& board);
 
   private:
     // Record book numbers: general and special events count 0, 1, 2, ... in list order, and

@@ -276,6 +276,7 @@ void StageDataReader::CheckBoard(const ContentValue& value, const StageData& sta
                                        "squares",
                                        stage._dv_things_num, board->DVTiles().size()));
     }
+    DestinyEventReader::CheckBoard(value.File(), stage, *board);
     if (board->StoryLocations().size() != stage._stage_stories.size()) {
         value.Error(fmt::format("{} story locations for {} stage stories",
                                 board->StoryLocations().size(), stage._stage_stories.size()));

@@ -251,6 +251,21 @@ TEST(ContentLoader, ChecksTheRulesThatDrawAndCountContent) {
          "/_destiny_events/0/_type",
          "SPECIAL",
          {"/_destiny_events/0/_special: missing member"}},
+        // Every destiny square must have something to draw, and the chamber's help needs the
+        // chamber's core to carry the candidate to.
+        {false,
+         "/_destiny_events",
+         json::array(),
+         {"/_destiny_events: the board has destiny squares, so it needs an event that is not a "
+          "story",
+          "/_destiny_stories_events: each destiny story needs one story event: 1 stories, 0 "
+          "story events"}},
+        {false,
+         "/_destiny_events/0",
+         json::parse(R"({"_type": "SPECIAL", "_event_num": 0, "_special": "Special_1_0",
+                         "AcceptResult": [{"Post_message": "m"}]})"),
+         {"/_destiny_events/0/_special: Special_1_0 carries the candidate to the chamber of "
+          "commerce's core, which the board lacks"}},
         // The record book numbers events and destiny stories by list order.
         {false,
          "/_destiny_events/0/_event_num",
