@@ -53,6 +53,16 @@ void GameManager::AddStageStoryProgress() {
     _story_to_display.reset();
 }
 
+void GameManager::AddDestinyProgress(bool story, int event_num, bool accept, int result) {
+    const StageData* stage = game_data_.GetStageData(user_.Data().Current_stage());
+    if (stage == nullptr) return;
+    if (story && _story_to_display) {
+        event_num = _story_to_display->Story_num();
+        _story_to_display.reset();
+    }
+    user_.RecordDestiny(stage->Stage_num(), story, event_num, accept, result);
+}
+
 bool GameManager::Save() {
     return user_.SaveData(game_data_.User_data_save_file());
 }

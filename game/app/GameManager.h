@@ -33,6 +33,9 @@ class GameManager {
     bool ResumePlayersTurn() const { return _return_to_stagesession_from_story; }
     void ResumePlayersTurn(bool value) { _return_to_stagesession_from_story = value; }
     const std::optional<StoryBaseEvent>& Story_to_display() const { return _story_to_display; }
+    // The index of the destiny event whose story is shown; -1 for none.
+    int Destiny_event_idx() const { return _destiny_event_idx; }
+    void Destiny_event_idx(int idx) { _destiny_event_idx = idx; }
     // No scene transition is running (there is no transition yet).
     bool FinishedTransition() const { return !_doing_transition; }
 
@@ -47,6 +50,9 @@ class GameManager {
     void AddPlayedProgress(int stage);
     // After returning from a stage story: counts it while the stage has stories to unlock.
     void AddStageStoryProgress();
+    // Records a destiny result seen on the current stage; a story's own number counts for a
+    // story shown before it, which is then forgotten.
+    void AddDestinyProgress(bool story, int event_num, bool accept, int result);
 
     // Files.
     bool Save();
@@ -62,6 +68,7 @@ class GameManager {
     std::string _destination_scene;
     bool _return_to_stagesession_from_story = false;
     bool _replay_story_at_stageselect = false;
+    int _destiny_event_idx = -1;
     bool _doing_transition = false;
     static thread_local GameManager* _self;
 };

@@ -2,6 +2,7 @@
 
 #include "game/board/DragonValleyTileData.h"
 #include "game/board/Tile.h"
+#include "game/board/TileFigure.h"
 
 namespace vb {
 
@@ -10,6 +11,10 @@ class DragonValleyTile : public Tile {
   public:
     DragonValleyTile(std::string name, Region region, TilePosition position)
         : Tile(std::move(name), TileType::DRAGONVALLEY, region, position) {}
+
+    // The figures of what the square holds.
+    TileFigure CrystalObj;
+    TileFigure MonsterObj;
 
     DragonValleyTileData& GetData() override { return _data; }
     DragonValleyTileData& Data() { return _data; }

@@ -14,6 +14,7 @@
 #include "game/board/Tile.h"
 #include "game/data/GameData.h"
 #include "game/events/EventHandler.h"
+#include "game/events/dragonvalley/DragonValleyEventHandler.h"
 #include "game/progress/UserDataManager.h"
 #include "game/stage/PlayerModelCtrl.h"
 #include "game/stage/PlayerMoveCtrl.h"
@@ -311,8 +312,13 @@ void StageManager::DetermineDVStatus() {
     if (data._current_countdown != data._dv_next_spawn_delete_day) return;
     const auto& tiles = parts_.stageSession->GetDVTilesCollection();
     if (data._dv_all_status != DVStatus::NOTHING) {
-        for (DragonValleyTile* tile : tiles)
-            tile->SetThisStatus(DVStatus::NOTHING);
+        for (DragonValleyTile* tile : tiles) {
+            if (auto* handler = DragonValleyEventHandler::Of(tile)) {
+                handler->DeleteSomething();
+            } else {
+                tile->SetThisStatus(DVStatus::NOTHING);
+            }
+        }
         data._dv_all_status = DVStatus::NOTHING;
         data._dv_next_spawn_delete_day -= _stageData->Dv_spawn_interval();
         return;
@@ -332,7 +338,9 @@ void StageManager::DetermineDVStatus() {
     auto count = std::min<std::size_t>(
         order.size(), static_cast<std::size_t>(std::max(_stageData->Dv_things_num(), 0)));
     for (std::size_t i = 0; i < count; ++i) {
-        tiles[static_cast<std::size_t>(order[i])]->SetThisStatus(data._dv_all_status);
+        DragonValleyTile* tile = tiles[static_cast<std::size_t>(order[i])];
+        tile->SetThisStatus(data._dv_all_status);
+        if (auto* handler = DragonValleyEventHandler::Of(tile)) handler->SpawnSomething();
     }
     data._dv_next_spawn_delete_day -= _stageData->Dv_delete_interval();
 }

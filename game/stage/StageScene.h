@@ -60,6 +60,8 @@ class StageScene {
     PlayerEffectManager& effectManager(int idx) { return *effectManager_[Index(idx)]; }
     const BoardObject& piece(int idx) const { return *pieces_[Index(idx)]; }
     RollDiceCtrl& rollDice() { return *rollDice_; }
+    // The dice's own draws, for tests that script the values thrown.
+    Random& diceRandom() { return diceRandom_; }
     StageEffectManager& stageEffects() { return *stageEffects_; }
     Tweener& tweener() { return tweener_; }
     StageUIManager& stageUI() { return *stageUI_; }

@@ -5,6 +5,7 @@
 #include "game/board/DragonValleyTile.h"
 #include "game/board/ElectoralTile.h"
 #include "game/data/StageData.h"
+#include "game/events/dragonvalley/DragonValleyEventHandler.h"
 #include "platform/files/AtomicFile.h"
 #include "platform/files/FileSystem.h"
 #include "platform/json/Json.h"
@@ -144,8 +145,11 @@ void StageSessionDataManager::ApplyData(StageSessionData data) {
     _data = std::move(data);
     for (std::size_t i = 0; i < _electoral_tile_obj.size(); ++i)
         _electoral_tile_obj[i]->SetData(_data.electoral_tiles[i]);
-    for (std::size_t i = 0; i < _dv_tile_obj.size(); ++i)
+    for (std::size_t i = 0; i < _dv_tile_obj.size(); ++i) {
         _dv_tile_obj[i]->SetData(_data.dv_tiles[i]);
+        if (auto* handler = DragonValleyEventHandler::Of(_dv_tile_obj[i]))
+            handler->SpawnSomething();
+    }
     WhoseTurn(_data._whose_turn);
     _first_day = _data._current_countdown == stage_.Countdown();
 }

@@ -1,9 +1,11 @@
 #include "game/story/StageStoryHandler.h"
 
+#include "game/app/GameManager.h"
 #include "game/board/Tile.h"
 #include "game/data/StageData.h"
 #include "game/progress/UserDataManager.h"
 #include "game/stage/StageManager.h"
+#include "platform/log/Log.h"
 
 namespace vb {
 
@@ -40,6 +42,20 @@ bool StageStoryHandler::CheckStoryLocation(const Tile& tile) const {
     const auto* location = GetStoryLocation();
     if (location == nullptr || tile.GetTileType() != location->tileType) return false;
     return location->tileType != TileType::CORE || tile.GetRegion() == location->region;
+}
+
+void StageStoryHandler::PlayDestinyStory(const DestinyBaseEvent& selectedEvent, int event_idx) {
+    destiny_selectedEvent = selectedEvent;
+    destiny_event_idx = event_idx;
+    GameManager* gm = GameManager::self();
+    if (gm == nullptr || !destiny_selectedEvent->Story()) {
+        Log::Error("Destiny story cannot be played");
+        return;
+    }
+    if (StageManager* sm = StageManager::self()) sm->SaveSessionFile();
+    gm->Save();
+    gm->Destiny_event_idx(destiny_event_idx);
+    gm->GoToDialogueScene(*destiny_selectedEvent->Story());
 }
 
 }  // namespace vb

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
+
 #include "game/board/StoryLocation.h"
+#include "game/events/destiny/DestinyBaseEvent.h"
 
 namespace vb {
 
@@ -32,9 +35,16 @@ class StageStoryHandler {
         (void)tile;
         return false;
     }
+    // A destiny square drew story event selectedEvent (index event_idx of its list): saves,
+    // then plays the story; the square's event goes on when the stage is entered again.
+    // The notify symbol's announcement comes with the story screens; until then the story
+    // starts at once.
+    virtual void PlayDestinyStory(const DestinyBaseEvent& selectedEvent, int event_idx);
 
   private:
     UserDataManager& user_;
+    std::optional<DestinyBaseEvent> destiny_selectedEvent;
+    int destiny_event_idx = -1;
     static thread_local StageStoryHandler* self_;
 };
 

@@ -16,6 +16,11 @@
 #include "game/events/core/MonsterRecordPanelCtrl.h"
 #include "game/events/core/RouteRecordPanelCtrl.h"
 #include "game/events/core/SellCrystalPanelCtrl.h"
+#include "game/events/destiny/DestinyPanelCtrl.h"
+#include "game/events/destiny/DestinyTileEventHandler.h"
+#include "game/events/dragonvalley/DragonValleyEventHandler.h"
+#include "game/events/dragonvalley/GetCrystalPanelCtrl.h"
+#include "game/events/dragonvalley/MonsterCrusadePanelCtrl.h"
 #include "game/events/electoral/ElectoralTileEventHandler.h"
 #include "game/events/electoral/OccupyPanelCtrl.h"
 #include "game/events/electoral/TrespassPanelCtrl.h"
@@ -23,6 +28,8 @@
 #include "game/events/hq/HeadquarterEventHandler.h"
 #include "game/events/hq/RouteCompletePanelCtrl.h"
 #include "game/events/hq/UpgradeAbilityPanelCtrl.h"
+#include "game/events/supervisor/SupervisorEventHandler.h"
+#include "game/events/supervisor/SupervisorPanelCtrl.h"
 #include "game/stage/BoardObject.h"
 #include "game/stage/PlayerMoveCtrl.h"
 #include "game/stage/PlayerTurnCtrl.h"
@@ -280,6 +287,79 @@ void StageUIManager::ShowMonsterRecordPanel(Guild_EventHandler* eventHandler,
     auto& panel = InstantiateStagePanel<MonsterRecordPanelCtrl>();
     panel.ChangeMessage(record, pop);
     panel.OnConfirmBtnClickedEvent.Add([eventHandler] { eventHandler->BaseCoreTileWorkflow(); });
+}
+
+// Destiny squares.
+
+void StageUIManager::ShowDestinyMessage(DestinyTileEventHandler* eventHandler,
+                                        const DestinyBaseEvent& destiny_event) {
+    auto& panel = InstantiateStagePanel<DestinyPanelCtrl>();
+    panel.ShowMessage(destiny_event);
+    panel.OnConfirm_Or_Cancel_BtnClickedEvent.Add(
+        [eventHandler](bool accepted) { eventHandler->ResultDetermine(accepted); });
+}
+
+void StageUIManager::ShowDestinyResult(DestinyTileEventHandler* eventHandler,
+                                       const std::string& eventTitle, const DestinyResult& result) {
+    auto& panel = InstantiateStagePanel<DestinyPanelCtrl>();
+    const StageManager* sm = StageManager::self();
+    const StageData* stage = sm ? sm->StageData() : nullptr;
+    panel.ShowResult(stage ? stage->Stage_num() : -1, eventTitle, result);
+    panel.SetupAdsListener({[eventHandler] { eventHandler->DoPostAdResult(); }});
+    panel.OnConfirmBtnClickedEvent.Add([eventHandler] { eventHandler->DoResult(); });
+}
+
+// Dragon-valley squares.
+
+void StageUIManager::ShowDragonValleyPanel(DragonValleyEventHandler* eventHandler,
+                                           DVStatus status) {
+    if (status != DVStatus::MONSTER) {
+        auto& panel = InstantiateStagePanel<GetCrystalPanelCtrl>();
+        panel.OnConfirmBtnClickedEvent.Add([eventHandler] { eventHandler->GetCrystal(); });
+        return;
+    }
+    auto& panel = InstantiateStagePanel<MonsterCrusadePanelCtrl>();
+    MonsterCrusadePanelCtrl* crusade = &panel;
+    panel.OnDiceBtnClickedEvent.Add([eventHandler](int num) { eventHandler->MonsterCrusade(num); });
+    eventHandler->OnMonsterCrusadeEvent.Add(
+        [crusade](bool success) { crusade->ShowResult(success); });
+    panel.OnConfirmBtnClickedEvent.Add([eventHandler] { eventHandler->EndEventAfterDelay(); });
+}
+
+// Supervisor squares.
+
+void StageUIManager::ShowSupervisorPanel(SupervisorEventHandler* eventHandler,
+                                         Supervisor::Feature feature) {
+    using Feature = Supervisor::Feature;
+    auto& panel = InstantiateStagePanel<SupervisorPanelCtrl>();
+    panel.ChangeStyle(feature);
+    switch (feature) {
+        case Feature::Detention:
+        case Feature::DetainedTurn:
+            panel.OnConfirmBtnClickedEvent.Add(
+                [eventHandler] { eventHandler->EndEventAfterDelay(); });
+            break;
+        case Feature::ChanceDetermine:
+            panel.OnDiceBtnClickedEvent.Add(
+                [eventHandler](int idx, int num) { eventHandler->OnDiceRolled(idx, num); });
+            break;
+        case Feature::ReducePunishment:
+            panel.SetPunishment(eventHandler->Punishment().money,
+                                eventHandler->Punishment().popularity);
+            [[fallthrough]];
+        case Feature::Release:
+            panel.OnConfirmBtnClickedEvent.Add([eventHandler] { eventHandler->Release(); });
+            break;
+        case Feature::Punishment:
+            panel.SetPunishment(eventHandler->Punishment().money,
+                                eventHandler->Punishment().popularity);
+            panel.OnConfirmBtnClickedEvent.Add([eventHandler] {
+                eventHandler->GetPunishment();
+                eventHandler->Release();
+            });
+            panel.SetupAdsListener({[eventHandler] { eventHandler->ReducePunishment(); }});
+            break;
+    }
 }
 
 // Panels.

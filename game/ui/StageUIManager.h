@@ -7,8 +7,10 @@
 #include <utility>
 #include <vector>
 
+#include "game/board/DragonValleyTileData.h"
 #include "game/events/BaseStagePanel.h"
 #include "game/events/core/AllianceStatus.h"
+#include "game/events/supervisor/Supervisor.h"
 #include "game/stage/PlayerSessionData.h"
 #include "platform/clock/HandleGroup.h"
 #include "platform/events/Event.h"
@@ -17,28 +19,33 @@
 
 namespace vb {
 
-struct AllyBaseData;
 class AllyPanelCtrl;
 class AllyViewCamera;
 class BGMPlayer;
 class ChamberOfCommerce_EventHandler;
 class CoreTileEventHandler;
 class CoreTilePanelCtrl;
+class DestinyTileEventHandler;
 class DirectionSelectPanel;
+class DragonValleyEventHandler;
 class ElectoralTile;
 class ElectoralTileEventHandler;
 class Game;
 class Guild_EventHandler;
 class HeadquarterEventHandler;
-struct LevelUpgradeInfo;
 class PlayerMoveCtrl;
 class Resources;
 class RewardedAdsService;
 class StageManager;
 class StageSessionDataManager;
+class SupervisorEventHandler;
+struct DestinyBaseEvent;
+struct DestinyResult;
+struct AllyBaseData;
 class UpgradeTilePanelCtrl;
 class UpgradeViewCamera;
 class UserUICtrl;
+struct LevelUpgradeInfo;
 
 // The stage screen's overlay: it opens every stage panel a square's event asks for (for the
 // user and the opponent alike), turns each turn start into the screen's state (input blocked
@@ -138,6 +145,16 @@ class StageUIManager : public ui::View {
     void ShowSellCrystalPanel(ChamberOfCommerce_EventHandler* eventHandler, int num, int money);
     void ShowMonsterRecordPanel(Guild_EventHandler* eventHandler,
                                 PlayerSessionData::MonsterRecord record, int pop);
+    // Destiny squares: the event's question (accept or reject), and the result drawn (confirm
+    // pays it, a watched ad pays it multiplied).
+    void ShowDestinyMessage(DestinyTileEventHandler* eventHandler,
+                            const DestinyBaseEvent& destiny_event);
+    void ShowDestinyResult(DestinyTileEventHandler* eventHandler, const std::string& eventTitle,
+                           const DestinyResult& result);
+    // Dragon-valley squares: the crusade against a monster, or the crystal picked up.
+    void ShowDragonValleyPanel(DragonValleyEventHandler* eventHandler, DVStatus status);
+    // Supervisor squares: a new panel for every step of the detention.
+    void ShowSupervisorPanel(SupervisorEventHandler* eventHandler, Supervisor::Feature feature);
     // The square-upgrade panel over tiles, for every kind of square that offers it: a level
     // button runs upgrade with the shown square and the level, the cancel runs cancel (none
     // subscribes nothing).

@@ -1,0 +1,47 @@
+#include "game/events/FortuneTileEvents.h"
+
+#include "game/board/Board.h"
+#include "game/board/DestinyTile.h"
+#include "game/board/DragonValleyTile.h"
+#include "game/board/SupervisorTile.h"
+#include "game/events/destiny/DestinyTileEventHandler.h"
+#include "game/events/dragonvalley/DragonValleyEventHandler.h"
+#include "game/events/supervisor/SupervisorEventHandler.h"
+
+namespace vb {
+
+FortuneTileEvents::FortuneTileEvents(Board& board, Random& random) : board_(board) {
+    for (const auto& tile : board.Tiles()) {
+        switch (tile->GetTileType()) {
+            case TileType::DESTINY:
+                tile->SetEventHandler(std::make_unique<DestinyTileEventHandler>(
+                    static_cast<DestinyTile&>(*tile), random));
+                break;
+            case TileType::SUPERVISOR:
+                tile->SetEventHandler(
+                    std::make_unique<SupervisorEventHandler>(static_cast<SupervisorTile&>(*tile)));
+                break;
+            case TileType::DRAGONVALLEY:
+                tile->SetEventHandler(std::make_unique<DragonValleyEventHandler>(
+                    static_cast<DragonValleyTile&>(*tile)));
+                break;
+            default:
+                break;
+        }
+    }
+}
+
+void FortuneTileEvents::Enable(StageManager& sm, StageUIManager* ui) {
+    for (const auto& tile : board_.Tiles()) {
+        EventHandler* handler = tile->GetEventHandler();
+        if (auto* destiny = dynamic_cast<DestinyTileEventHandler*>(handler)) {
+            destiny->Enable(sm, ui);
+        } else if (auto* supervisor = dynamic_cast<SupervisorEventHandler*>(handler)) {
+            supervisor->Enable(sm, ui);
+        } else if (auto* valley = dynamic_cast<DragonValleyEventHandler*>(handler)) {
+            valley->Enable(sm, ui);
+        }
+    }
+}
+
+}  // namespace vb
