@@ -21,15 +21,18 @@ constexpr const char* kReached = "已升級";
 thread_local UpgradeTilePanelCtrl* UpgradeTilePanelCtrl::self_ = nullptr;
 
 UpgradeTilePanelCtrl::UpgradeTilePanelCtrl(const Host& host)
-    : BaseStagePanel(host, kTemplate), SelectTileArrow(BindNode("SelectTileArrow")) {
+    : BaseStagePanel(host, kTemplate),
+      NextBtn(Bind<ui::Button>("SelectTileArrow/NextBtn")),
+      PrevBtn(Bind<ui::Button>("SelectTileArrow/PrevBtn")),
+      SelectTileArrow(BindNode("SelectTileArrow")) {
     for (int i = 0; i < kLevelBtns; ++i) {
         const std::string btn = "LevelBtn" + std::to_string(i);
-        LevelBtns[i] = BindButton(btn, [this, i] { ClickLevelBtn(i + 1); });
+        LevelBtns[i] = BindLevelButton(i);
         LevelBtnsDiscountMoneyText[i] = &Bind<ui::Text>(btn + "/Price");
         LevelBtnsOriginalMoneyText[i] = &Bind<ui::Text>(btn + "/OriginalPrice");
     }
-    NextBtn = BindButton("SelectTileArrow/NextBtn", [this] { ClickNextBtn(); });
-    PrevBtn = BindButton("SelectTileArrow/PrevBtn", [this] { ClickPrevBtn(); });
+    NextBtn.onClick.Add([this] { ClickNextBtn(); });
+    PrevBtn.onClick.Add([this] { ClickPrevBtn(); });
     self_ = this;
 }
 
@@ -41,10 +44,9 @@ UpgradeTilePanelCtrl* UpgradeTilePanelCtrl::self() {
     return self_;
 }
 
-std::unique_ptr<ButtonClickOnce> UpgradeTilePanelCtrl::BindButton(const std::string& path,
-                                                                  std::function<void()> click) {
-    auto button = std::make_unique<ButtonClickOnce>(BindNode(path));
-    button->onClick().Add(std::move(click));
+std::unique_ptr<ButtonClickOnce> UpgradeTilePanelCtrl::BindLevelButton(int i) {
+    auto button = std::make_unique<ButtonClickOnce>(BindNode("LevelBtn" + std::to_string(i)));
+    button->onClick().Add([this, i] { ClickLevelBtn(i + 1); });
     return button;
 }
 

@@ -31,8 +31,9 @@ class UpgradeTilePanelCtrl : public BaseStagePanel {
     std::array<std::unique_ptr<ButtonClickOnce>, kLevelBtns> LevelBtns;
     std::array<ui::Text*, kLevelBtns> LevelBtnsDiscountMoneyText{};
     std::array<ui::Text*, kLevelBtns> LevelBtnsOriginalMoneyText{};
-    std::unique_ptr<ButtonClickOnce> NextBtn;
-    std::unique_ptr<ButtonClickOnce> PrevBtn;
+    // Plain buttons: paging takes any number of taps.
+    ui::Button& NextBtn;
+    ui::Button& PrevBtn;
     // The paging arrows, shown only for more than one square.
     ui::Node& SelectTileArrow;
     int _tile_idx = 0;
@@ -61,8 +62,7 @@ class UpgradeTilePanelCtrl : public BaseStagePanel {
     static constexpr ui::Color kGrey{0.5f, 0.5f, 0.5f, 1};
 
   private:
-    std::unique_ptr<ButtonClickOnce> BindButton(const std::string& path,
-                                                std::function<void()> click);
+    std::unique_ptr<ButtonClickOnce> BindLevelButton(int i);
     void ShowLevelOption(int i, const LevelUpgradeInfo& info);
     void DisableChoices();
     void CameraBackToPlayer(double delay);

@@ -128,14 +128,15 @@ TEST_F(ElectoralPanelsTest, SeveralSquaresPageAroundBothWays) {
     panel->Show(tiles, P());
     EXPECT_TRUE(ui::IsShown(panel->root(), "SelectTileArrow"));
 
+    // Taps of the pointer: paging takes any number of them.
     std::vector<int> pages;
-    auto press = [&](const char* btn) {
-        EXPECT_TRUE(ui::Submit(panel->root(), std::string("SelectTileArrow/") + btn));
+    auto press = [&](ui::Button& btn) {
+        EXPECT_TRUE(btn.Press());
         pages.push_back(panel->_tile_idx);
     };
-    press("PrevBtn");
-    press("NextBtn");
-    press("NextBtn");
+    press(panel->PrevBtn);
+    press(panel->NextBtn);
+    press(panel->NextBtn);
     EXPECT_EQ(pages, (std::vector<int>{2, 0, 1}));
     // Square 1 is at the top level: nothing to press.
     EXPECT_EQ(ui::TextOf(panel->root(), "LevelBtn3/Price"), "已升級");
