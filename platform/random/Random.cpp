@@ -72,7 +72,7 @@ float Random::Range(float lo, float hi) {
     return lo * (1 - t) + hi * t;
 }
 
-void Random::Script(std::initializer_list<double> draws) {
+void Random::Script(const std::vector<double>& draws) {
     script_.insert(script_.end(), draws.begin(), draws.end());
 }
 

@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
-#include <initializer_list>
+#include <vector>
 
 namespace vb {
 
@@ -32,7 +32,7 @@ class Random {
     static float UnitFromBits(std::uint32_t bits);
 
     // Queues exact results for the next draws, after any still queued.
-    void Script(std::initializer_list<double> draws);
+    void Script(const std::vector<double>& draws);
     std::size_t ScriptedLeft() const { return script_.size(); }
     void ClearScript() { script_.clear(); }
 

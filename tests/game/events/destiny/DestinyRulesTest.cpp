@@ -24,7 +24,7 @@ struct DrawCase {
     float possibility;
     std::vector<DestinyResult> results;
     int player;
-    std::initializer_list<double> draws;
+    std::vector<double> draws;
     int expected;
     std::size_t draws_left;
 };
@@ -85,7 +85,7 @@ struct EventSelectTest : ::testing::Test {
         for (int r = 0; r < results; ++r)
             user.RecordDestiny(0, true, story, true, r);
     }
-    int Select(int player, std::initializer_list<double> draws) {
+    int Select(int player, const std::vector<double>& draws) {
         random.Script(draws);
         return DestinyEventSelect::EventSelect(tile, player, user, 0, random);
     }
@@ -106,7 +106,7 @@ TEST_F(EventSelectTest, StoriesAreDrawnOnlyForTheUserWhileTheyMayBeTold) {
         int game_progress;
         int seen_story0;  // results of story 0 seen
         int seen_story1;
-        std::initializer_list<double> draws;
+        std::vector<double> draws;
         int expected;
     };
     const std::vector<Case> cases = {
