@@ -6,4 +6,4 @@ dir=${1:-build}; shift || true
 werror=OFF
 [ "${CI:-}" = "true" ] && werror=ON
 cmake -S . -B "$dir" -G Ninja -DVOTEBANK_WERROR=$werror "$@" >/dev/null
-cmake --build "$dir" --parallel "$(nproc)"
+cmake --build "$dir" --parallel "${VOTEBANK_JOBS:-$(nproc)}"
