@@ -11,6 +11,7 @@
 #include "game/board/DragonValleyTile.h"
 #include "game/board/ElectoralTile.h"
 #include "game/board/Tile.h"
+#include "game/stage/DiceRoller.h"
 #include "game/stage/PlayerModelCtrl.h"
 #include "game/stage/PlayerSessionDataManager.h"
 #include "game/stage/StageScene.h"
@@ -48,7 +49,7 @@ float Smooth(double t) {
 }  // namespace
 
 BoardRenderer::BoardRenderer(Painter& painter, UIRenderer& texts, SpriteCache& sprites)
-    : painter_(painter), texts_(texts), sprites_(sprites) {}
+    : painter_(painter), texts_(texts), sprites_(sprites), dice_(painter) {}
 
 BoardRenderer::~BoardRenderer() = default;
 
@@ -95,6 +96,7 @@ void BoardRenderer::Draw(const Letterbox& lb) {
     const int turn = scene_->stageSession().Data()._whose_turn;
     DrawPiece(1 - turn, lb);
     DrawPiece(turn, lb);
+    DrawDice(lb);
     const Frame frame{view_, lb, painter_, time_};
     for (const Overlay& overlay : overlays_)
         overlay(frame);
@@ -298,6 +300,13 @@ TilePosition BoardRenderer::PieceAt(int idx) const {
     const float e = Smooth(track.t);
     return {track.from.x + (to.x - track.from.x) * e, track.from.y + (to.y - track.from.y) * e,
             track.from.z + (to.z - track.from.z) * e};
+}
+
+void BoardRenderer::DrawDice(const Letterbox& lb) {
+    dicePoses_.clear();
+    for (const auto& die : scene_->rollDice().DiceObjs())
+        dicePoses_.push_back(die->Pose());
+    if (!dicePoses_.empty()) dice_.Draw(dicePoses_, lb);
 }
 
 void BoardRenderer::DrawPiece(int idx, const Letterbox& lb) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "frontend/BoardView.h"
+#include "frontend/DiceRenderer.h"
 #include "frontend/Letterbox.h"
 #include "frontend/Painter.h"
 #include "game/board/BoardTypes.h"
@@ -21,7 +22,7 @@ class UIRenderer;
 // their region's colour, pattern and letter, with owner, level, stronghold and broker
 // marks; cores; the headquarters; destiny, supervisor and dragon-valley squares with their
 // crystal or monster), destination frames and both pieces (side by side when the stage puts
-// one aside). It only reads the scene.
+// one aside), and the dice of a roll over it. It only reads the scene.
 //
 // Overlays are drawn over the board in the order added: the hook for the dice, the effects
 // and anything else that lives in the board's space.
@@ -65,6 +66,7 @@ class BoardRenderer {
     void DrawDragonValley(Tile& tile, Vector2 c, float s, const Letterbox& lb);
     void DrawPattern(Region region, Vector2 c, float s, const Letterbox& lb);
     void DrawPiece(int idx, const Letterbox& lb);
+    void DrawDice(const Letterbox& lb);
     void Label(std::string_view text, Vector2 centre, float size, ui::Color color, bool bold,
                const Letterbox& lb);
     // In board units, with the step aside of a piece that makes room.
@@ -77,6 +79,8 @@ class BoardRenderer {
     StageScene* scene_ = nullptr;
     BoardView view_;
     std::array<PieceTrack, 2> pieces_;
+    DiceRenderer dice_;
+    std::vector<DicePose> dicePoses_;
     std::vector<Overlay> overlays_;
     double time_ = 0;
 };
