@@ -49,7 +49,7 @@ float Smooth(double t) {
 }  // namespace
 
 BoardRenderer::BoardRenderer(Painter& painter, UIRenderer& texts, SpriteCache& sprites)
-    : painter_(painter), texts_(texts), sprites_(sprites), dice_(painter) {}
+    : painter_(painter), texts_(texts), sprites_(sprites), dice_(painter), effects_(painter) {}
 
 BoardRenderer::~BoardRenderer() = default;
 
@@ -94,8 +94,14 @@ void BoardRenderer::Draw(const Letterbox& lb) {
         DrawTile(*tile, lb);
     // The piece whose turn it is stands in front.
     const int turn = scene_->stageSession().Data()._whose_turn;
+    effects_.BeginFrame(time_);
+    for (const BoardObject* fx : scene_->stageEffects().Effects()) {
+        const Vector3& p = fx->localPosition;
+        effects_.Draw(*fx, view_.ToCanvas({p.x, p.y, p.z}), SquareSide(), lb);
+    }
     DrawPiece(1 - turn, lb);
     DrawPiece(turn, lb);
+    effects_.EndFrame();
     DrawDice(lb);
     const Frame frame{view_, lb, painter_, time_};
     for (const Overlay& overlay : overlays_)
@@ -338,6 +344,8 @@ void BoardRenderer::DrawPiece(int idx, const Letterbox& lb) {
         Label(name.substr(0, std::min<std::size_t>(3, name.size())), body, s * 0.22f, colour, true,
               lb);
     }
+    for (const auto& fx : scene_->piece(idx).children())
+        effects_.Draw(*fx, base, s, lb);
     if (scene_->stageSession().Data()._whose_turn != idx) return;
     // The candidate to play: a bobbing marker over the piece.
     const float bob = s * 0.05f * static_cast<float>(std::sin(time_ * 4));

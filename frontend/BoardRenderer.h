@@ -6,6 +6,7 @@
 
 #include "frontend/BoardView.h"
 #include "frontend/DiceRenderer.h"
+#include "frontend/EffectRenderer.h"
 #include "frontend/Letterbox.h"
 #include "frontend/Painter.h"
 #include "game/board/BoardTypes.h"
@@ -22,7 +23,8 @@ class UIRenderer;
 // their region's colour, pattern and letter, with owner, level, stronghold and broker
 // marks; cores; the headquarters; destiny, supervisor and dragon-valley squares with their
 // crystal or monster), destination frames and both pieces (side by side when the stage puts
-// one aside), and the dice of a roll over it. It only reads the scene.
+// one aside), the effects on squares and pieces, and the dice of a roll over it. It only reads the
+// scene.
 //
 // Overlays are drawn over the board in the order added: the hook for the dice, the effects
 // and anything else that lives in the board's space.
@@ -80,6 +82,7 @@ class BoardRenderer {
     BoardView view_;
     std::array<PieceTrack, 2> pieces_;
     DiceRenderer dice_;
+    EffectRenderer effects_;
     std::vector<DicePose> dicePoses_;
     std::vector<Overlay> overlays_;
     double time_ = 0;
