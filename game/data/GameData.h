@@ -29,6 +29,8 @@ class GameData {
     std::vector<BaseStartingSkill> _starting_skills;
     std::vector<StageData> _stage_datas;
     std::vector<StoryBaseEvent> _main_story_events;
+    // The end scene's credits, one line each; an empty line leaves a gap.
+    std::vector<std::string> _credits;
 
     // Content of other subsystems carried by the game file.
     std::vector<AbilityDefinition> _abilities;  // every candidate's abilities, in index order

@@ -84,6 +84,7 @@ std::vector<std::string> GameDataReader::Read(ContentFile& file, GameData& data,
     RequireEntries(root, "_stage_datas", stage_files.size());
     RequireEntries(root, "_main_story_events", data._main_story_events.size());
     CheckMainStoryUnlocks(root, data, stage_count);
+    root.Optional("_credits", data._credits);
     ReadCharacters(root, characters);
     ReadAbilities(root, data._abilities);
     ReadTileEvaluateTable(root, data._tile_evaluate_table);
