@@ -277,6 +277,12 @@ TEST(ContentLoader, ChecksTheRulesThatDrawAndCountContent) {
          std::nullopt,
          {"/_destiny_stories_events: each destiny story needs one story event: 1 stories, 0 "
           "story events"}},
+        // Stories alone would leave the opponent's draw nothing to take.
+        {false,
+         "/_destiny_events/0",
+         std::nullopt,
+         {"/_destiny_events: needs at least one event that is not a story: the opponent never "
+          "draws one"}},
         {false,
          "/_stage_stories",
          json::parse(R"([{"_file_path": "A", "_title": "", "_story_num": 1}])"),

@@ -177,9 +177,18 @@ TEST_F(SupervisorTest, ADetainedReleasedAndDetainedAgainOpponentAnswersEachPanel
     EXPECT_EQ(P(1).Money(), 3000 - 300);
     EXPECT_EQ(P(1).GetCurrentTile()->name(), "HQ");
 
+    // Detained again: the first release's listeners are gone, so every panel is answered once.
     StopOn("Supervisor", 1);
     ASSERT_TRUE(TurnEnds());
     EXPECT_EQ(opponent.asked, (std::array<int, 6>{2, 1, 1, 0, 1, 0}));
+    ASSERT_TRUE(opponents_turn());
+    // A double this time: freed without penalty, and the turn goes on with a roll of 1.
+    scene->diceRandom().Script({3, 3, 1});
+    ASSERT_TRUE(opponents_turn());
+    EXPECT_EQ(opponent.asked, (std::array<int, 6>{2, 2, 2, 1, 1, 0}));
+    EXPECT_EQ(P(1).Get_DetentionTurn(), 0);
+    EXPECT_EQ(P(1).Money(), 3000 - 300);
+    EXPECT_EQ(P(1).GetCurrentTile()->name(), "HQ");
 }
 
 }  // namespace
