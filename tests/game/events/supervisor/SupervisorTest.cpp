@@ -136,6 +136,24 @@ TEST_F(SupervisorTest, AWatchedAdHalvesThePunishmentAndShowsWhatWasTaken) {
     EXPECT_EQ(P().Money(), 4750);
 }
 
+TEST_F(SupervisorTest, AnAdNotWatchedToTheEndLeavesTheFullPunishmentToConfirm) {
+    Open({AdOutcome::Skip});
+    P().Money(5000);
+    P().Total_Popularity(300);
+    RollForRelease(4, 5);
+    SupervisorPanelCtrl& punishment = Panel();
+    ASSERT_TRUE(punishment.AdBtn->Press());
+    Run(1.2);
+    EXPECT_EQ(&Panel(), &punishment);
+    EXPECT_FALSE(punishment.Closing());
+    EXPECT_EQ(P().Money(), 5000);
+    EXPECT_TRUE(punishment.AdBtn->button().CanPress());
+    ASSERT_TRUE(punishment.AcceptBtn->Press());
+    EXPECT_EQ(P().Money(), 4500);
+    EXPECT_EQ(P().Total_Popularity(), 270);
+    EXPECT_EQ(P().Get_DetentionTurn(), 0);
+}
+
 // Answers as the opponent does, a moment after each ask: both dice one after the other,
 // confirm for the rest.
 struct CountingOpponent : SupervisorAskListener {
