@@ -20,18 +20,20 @@ class CoreTile : public Tile {
     const CoreTileData& Data() const { return _data; }
 
     // Filled, in the electoral collection's order, each time the stage state is read.
-    const std::vector<ElectoralTile*>& GetElectoralTiles() const { return _electoral_tiles; }
+    const std::vector<ElectoralTile*>& GetRegionElectoralTiles() const {
+        return _region_electoral_tiles;
+    }
     // The square at idx of the region's list; none (logged) outside it.
     ElectoralTile* GetRegionElectoralTile(int idx) const;
-    void AddElectoralTile(ElectoralTile* tile) { _electoral_tiles.push_back(tile); }
-    void ClearElectoralTiles() { _electoral_tiles.clear(); }
+    void AddRegionElectoralTile(ElectoralTile* tile) { _region_electoral_tiles.push_back(tile); }
+    void ClearRegionElectoralTiles() { _region_electoral_tiles.clear(); }
     // Gives every square of the region the region's popularity per money, which no save
     // keeps. A region the stage lacks is logged by the lookup and changes nothing.
     void SetupRegionElectoralTiles_CP(const StageData& stage);
 
   private:
     CoreTileData _data;
-    std::vector<ElectoralTile*> _electoral_tiles;
+    std::vector<ElectoralTile*> _region_electoral_tiles;
 };
 
 }  // namespace vb

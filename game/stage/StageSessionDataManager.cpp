@@ -74,9 +74,10 @@ void StageSessionDataManager::DefaultDV() {
 void StageSessionDataManager::SetupElectoralTilesCollection() {
     _electoral_tile_obj = board_.ElectoralTiles();
     for (CoreTile* core : board_.CoreTiles())
-        core->ClearElectoralTiles();
+        core->ClearRegionElectoralTiles();
     for (ElectoralTile* tile : _electoral_tile_obj)
-        if (CoreTile* core = board_.GetCoreTile(tile->GetRegion())) core->AddElectoralTile(tile);
+        if (CoreTile* core = board_.GetCoreTile(tile->GetRegion()))
+            core->AddRegionElectoralTile(tile);
 }
 
 void StageSessionDataManager::SetupDVTilesCollection() {

@@ -178,7 +178,7 @@ void CoreTileEventHandler::StayAtCoreTile() {
 bool CoreTileEventHandler::CanUpgrade() {
     _ownTiles.clear();
     _ownTilesInfo.clear();
-    for (ElectoralTile* t : tile.GetElectoralTiles()) {
+    for (ElectoralTile* t : tile.GetRegionElectoralTiles()) {
         if (t->GetOwner() != P_->Player_idx()) continue;
         UpgradeTileEvent::Check check = UpgradeTileEvent::CheckCanUpgrade(*P_, *t);
         if (!check.can) continue;

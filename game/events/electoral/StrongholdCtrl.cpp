@@ -24,7 +24,7 @@ void StrongholdCtrl::Disable() {
 void StrongholdCtrl::OnSetOwner(Region region, int owner) {
     CoreTile* core = board_.GetCoreTile(region);
     if (core == nullptr) return;
-    const auto& tiles = core->GetElectoralTiles();
+    const auto& tiles = core->GetRegionElectoralTiles();
     const bool all = std::all_of(tiles.begin(), tiles.end(), [owner](const ElectoralTile* t) {
         return t->GetOwner() == owner;
     });

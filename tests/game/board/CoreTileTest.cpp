@@ -39,18 +39,18 @@ TEST(CoreTile, GivesTheSquaresOfItsRegionTheRegionsRatio) {
     ASSERT_TRUE(board);
     CoreTile& core = *board->GetCoreTile(Region::SIYI_VILLAGE);
     for (ElectoralTile* tile : board->ElectoralTiles())
-        if (tile->GetRegion() == Region::SIYI_VILLAGE) core.AddElectoralTile(tile);
+        if (tile->GetRegion() == Region::SIYI_VILLAGE) core.AddRegionElectoralTile(tile);
     StageData stage;
     stage._region_characteristics.emplace_back()._region = Region::SIYI_VILLAGE;
     stage._region_characteristics[0]._region_CP = 0.75f;
 
     core.SetupRegionElectoralTiles_CP(stage);
-    for (ElectoralTile* tile : core.GetElectoralTiles())
+    for (ElectoralTile* tile : core.GetRegionElectoralTiles())
         EXPECT_FLOAT_EQ(tile->MoneyPopCP(), 0.75f);
     EXPECT_FLOAT_EQ(static_cast<ElectoralTile*>(board->FindTile("E_GUILD_0"))->MoneyPopCP(), 0);
 
     LogCapture log;
-    EXPECT_EQ(core.GetRegionElectoralTile(1), core.GetElectoralTiles()[1]);
+    EXPECT_EQ(core.GetRegionElectoralTile(1), core.GetRegionElectoralTiles()[1]);
     EXPECT_EQ(core.GetRegionElectoralTile(2), nullptr);
     EXPECT_TRUE(log.Contains("Core_SIYI_VILLAGE has no electoral square 2"));
 }

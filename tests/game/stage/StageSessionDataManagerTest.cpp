@@ -31,7 +31,7 @@ TEST(StageSessionDataManager, NewSessionSetsUpTheBoardFromTheStage) {
     EXPECT_EQ(guild->Data().Level_money_value(4), 1100);
     // Each core knows its region's squares, in collection order.
     std::vector<std::string> siyi;
-    for (auto* tile : f.board->GetCoreTile(Region::SIYI_VILLAGE)->GetElectoralTiles())
+    for (auto* tile : f.board->GetCoreTile(Region::SIYI_VILLAGE)->GetRegionElectoralTiles())
         siyi.push_back(tile->name());
     EXPECT_EQ(siyi, (std::vector<std::string>{"E_SIYI_VILLAGE_1", "E_SIYI_VILLAGE_0"}));
 }
