@@ -43,16 +43,18 @@ StageScene::StageScene(Game& game, const StageData& stage, std::unique_ptr<Board
       board_(std::move(board)),
       effectTemplates_(game.resources()),
       diceRandom_(game.random().Next(), kDiceStream) {
+    const GameData& data = game.gameData();
+    FileSystem& fs = game.files();
+    Scheduler& scheduler = game.scheduler();
+    stageSession_ = std::make_unique<StageSessionDataManager>(stage, *board_, fs);
+    campaignTiles_ = std::make_unique<CampaignTileEvents>(*board_, stage, data, *stageSession_,
+                                                          game.templates(), nullptr);
     // Squares whose rules have not arrived yet end their events at once.
     for (const auto& tile : board_->Tiles()) {
         if (tile->GetEventHandler() == nullptr) {
             tile->SetEventHandler(std::make_unique<PassThroughEventHandler>());
         }
     }
-    const GameData& data = game.gameData();
-    FileSystem& fs = game.files();
-    Scheduler& scheduler = game.scheduler();
-    stageSession_ = std::make_unique<StageSessionDataManager>(stage, *board_, fs);
     rollDice_ = std::make_unique<RollDiceCtrl>(scheduler, diceRandom_, game.resources());
     stageEffects_ = std::make_unique<StageEffectManager>(scheduler, effectTemplates_);
     StageManager::Parts parts;
@@ -90,8 +92,12 @@ StageScene::StageScene(Game& game, const StageData& stage, std::unique_ptr<Board
     }
     stageUI_->OnEnable(*stageManager_);
     userUI_->OnEnable(*stageManager_);
-    userAutopilot_ = std::make_unique<UserAutopilot>(scheduler, *stageManager_, *userUI_);
+    campaignTiles_->Enable(*stageManager_, stageUI_.get(), stageEffects_.get());
+    userAutopilot_ =
+        std::make_unique<UserAutopilot>(scheduler, *stageManager_, *userUI_, *stageUI_);
     standIns_[1] = std::make_unique<StandInTurnInput>(scheduler, *stageManager_, *turnCtrl_[1], 1);
+    opponentPanels_ =
+        std::make_unique<StandInPanelPresser>(scheduler, *stageManager_, *stageUI_, 1);
 }
 
 // The stage screen and the user's controls, wired to the pieces.

@@ -7,6 +7,7 @@
 
 #include "game/abilities/AbilityCtrl.h"
 #include "game/board/Board.h"
+#include "game/events/CampaignTileEvents.h"
 #include "game/stage/BoardObject.h"
 #include "game/stage/EffectTemplates.h"
 #include "game/stage/PlayerEffectManager.h"
@@ -25,6 +26,7 @@
 #include "game/tutorial/TutorialManager.h"
 #include "game/ui/PlayerDirectionUICtrl.h"
 #include "game/ui/StageUIManager.h"
+#include "game/ui/StandInPanelPresser.h"
 #include "game/ui/UserAutopilot.h"
 #include "game/ui/UserUICtrl.h"
 
@@ -63,6 +65,8 @@ class StageScene {
     // The dice's own draws, for tests that script the values thrown.
     Random& diceRandom() { return diceRandom_; }
     StageEffectManager& stageEffects() { return *stageEffects_; }
+    // The vote banks, district cores and headquarters with their handlers.
+    CampaignTileEvents& campaignTiles() { return *campaignTiles_; }
     Tweener& tweener() { return tweener_; }
     StageUIManager& stageUI() { return *stageUI_; }
     UserUICtrl& userUI() { return *userUI_; }
@@ -86,6 +90,7 @@ class StageScene {
     std::unique_ptr<StageEffectManager> stageEffects_;
     std::array<std::unique_ptr<BoardObject>, 2> pieces_;
     std::unique_ptr<StageSessionDataManager> stageSession_;
+    std::unique_ptr<CampaignTileEvents> campaignTiles_;
     std::array<std::unique_ptr<PlayerSessionDataManager>, 2> PM_;
     std::array<std::unique_ptr<PlayerMoveCtrl>, 2> moveCtrl_;
     std::array<std::unique_ptr<AbilityCtrl>, 2> abilityCtrl_;
@@ -103,6 +108,8 @@ class StageScene {
     std::unique_ptr<UserAutopilot> userAutopilot_;
     // Until the opponent's AI is wired in (entry 1; the user plays through its controls).
     std::array<std::unique_ptr<StandInTurnInput>, 2> standIns_;
+    // Until the opponent's decisions are wired in, its panels are answered for it.
+    std::unique_ptr<StandInPanelPresser> opponentPanels_;
 };
 
 }  // namespace vb

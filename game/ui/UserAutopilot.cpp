@@ -8,8 +8,9 @@
 
 namespace vb {
 
-UserAutopilot::UserAutopilot(Scheduler& scheduler, StageManager& sm, UserUICtrl& userUI)
-    : userUI_(userUI), handles_(scheduler) {
+UserAutopilot::UserAutopilot(Scheduler& scheduler, StageManager& sm, UserUICtrl& userUI,
+                             StageUIManager& stageUI)
+    : userUI_(userUI), handles_(scheduler), panels_(scheduler, sm, stageUI, 0) {
     playersTurn_ =
         sm.OnPlayersTurnEvent.Subscribe([this, &sm](int who) { OnPlayersTurn(sm, who); });
     startTurn_ = userUI.playerTurnCtrl.OnStartTurn.Subscribe([this] {
@@ -21,6 +22,7 @@ UserAutopilot::UserAutopilot(Scheduler& scheduler, StageManager& sm, UserUICtrl&
 
 void UserAutopilot::SetEnabled(bool enabled) {
     enabled_ = enabled;
+    panels_.SetEnabled(enabled);
     if (!enabled) handles_.CancelAll();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/ui/StandInPanelPresser.h"
 #include "platform/clock/HandleGroup.h"
 #include "platform/events/Subscription.h"
 
@@ -7,17 +8,19 @@ namespace vb {
 
 class PlayerMoveCtrl;
 class StageManager;
+class StageUIManager;
 class UserUICtrl;
 
 // Plays the user's turns by pressing the stage screen as a person would: the roll button
-// once the controls are back, and at a fork the first open way on the direction panel,
-// twice. For the simulator and the tests that do not script the user's presses; switched
-// off, it presses nothing.
+// once the controls are back, at a fork the first open way on the direction panel, twice,
+// and the square's panels as StandInPanelPresser answers them. For the simulator and the tests that
+// do not script the user's presses; switched off, it presses nothing.
 class UserAutopilot {
   public:
     // Must be created after the stage screen has started listening for turn starts, so that
     // the direction panel is open when the autopilot looks for it.
-    UserAutopilot(Scheduler& scheduler, StageManager& sm, UserUICtrl& userUI);
+    UserAutopilot(Scheduler& scheduler, StageManager& sm, UserUICtrl& userUI,
+                  StageUIManager& stageUI);
     UserAutopilot(const UserAutopilot&) = delete;
     UserAutopilot& operator=(const UserAutopilot&) = delete;
 
@@ -32,6 +35,7 @@ class UserAutopilot {
     HandleGroup handles_;
     Subscription playersTurn_;
     Subscription startTurn_;
+    StandInPanelPresser panels_;
     bool enabled_ = true;
 };
 

@@ -35,17 +35,22 @@ std::unique_ptr<CoreTileEventHandler> MakeHandler(CoreTile& core, const StageDat
 
 }  // namespace
 
-CoreTileEvents::CoreTileEvents(Board& board, const StageData& stage, int max_allies)
-    : board_(board) {
-    for (CoreTile* core : board.CoreTiles())
-        core->SetEventHandler(MakeHandler(*core, stage, max_allies));
+CoreTileEvents::CoreTileEvents(Board& board, const StageData& stage, int max_allies) {
+    for (CoreTile* core : board.CoreTiles()) {
+        auto handler = MakeHandler(*core, stage, max_allies);
+        handlers_.push_back(handler.get());
+        core->SetEventHandler(std::move(handler));
+    }
 }
 
 void CoreTileEvents::Enable(StageManager& sm, StageUIManager* ui) {
-    for (CoreTile* core : board_.CoreTiles()) {
-        if (auto* handler = dynamic_cast<CoreTileEventHandler*>(core->GetEventHandler()))
-            handler->Enable(sm, ui);
-    }
+    for (CoreTileEventHandler* handler : handlers_)
+        handler->Enable(sm, ui);
+}
+
+void CoreTileEvents::Disable() {
+    for (CoreTileEventHandler* handler : handlers_)
+        handler->Disable();
 }
 
 }  // namespace vb

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "game/events/core/FormAllianceEvent.h"
 
 namespace vb {
 
 class Board;
+class CoreTileEventHandler;
 class StageData;
 class StageManager;
 class StageUIManager;
@@ -21,11 +23,13 @@ class CoreTileEvents {
     // Every core handler listens for the session load and answers through ui (none: no
     // panels).
     void Enable(StageManager& sm, StageUIManager* ui);
+    void Disable();
 
     FormAllianceEvent& formAlliance() { return formAlliance_; }
+    const std::vector<CoreTileEventHandler*>& Handlers() const { return handlers_; }
 
   private:
-    Board& board_;
+    std::vector<CoreTileEventHandler*> handlers_;
     FormAllianceEvent formAlliance_;
 };
 

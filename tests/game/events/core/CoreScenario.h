@@ -6,16 +6,16 @@
 
 #include "game/abilities/AllyBaseData.h"
 #include "game/board/ElectoralTile.h"
-#include "game/events/core/CoreTileEvents.h"
+#include "game/events/electoral/OccupyPanelCtrl.h"
 #include "game/stage/PlayerRollDiceCtrl.h"
 #include "tests/game/ui/StageUIFixture.h"
 
 namespace vb::test {
 
 // A stage on a ring of three regions, each with its core after the headquarters: the
-// village (plain core), the chamber of commerce and the guild, with their real handlers
-// (the other squares end their events at once). Aurora lives at the guild's core. The test plays
-// the user through the stage screen: it scripts the roll and taps the panels' buttons.
+// village (plain core), the chamber of commerce and the guild, with the scene's handlers.
+// Aurora lives at the guild's core. The test plays the user through the stage screen: it
+// scripts the roll and taps the panels' buttons.
 struct CoreScenario : StageUIFixture {
     CoreScenario() {
         StageData& stage = Stage();
@@ -45,8 +45,6 @@ struct CoreScenario : StageUIFixture {
         // The stage screen's scene is built anew from this content.
         Launch();
         scene->userAutopilot().SetEnabled(false);
-        cores = std::make_unique<CoreTileEvents>(scene->board(), Stage(), game_data->Max_allies());
-        cores->Enable(SM(), &UI());
     }
 
     // Starts the stage with the user on square, come from prev, and setup run on the new state.
@@ -73,6 +71,12 @@ struct CoreScenario : StageUIFixture {
         const ui::Node* node = root.Find(path);
         return node != nullptr && Tap(*node);
     }
+    // The move ended on a free vote bank: the user declines its occupy offer.
+    void DeclineOccupy() {
+        OccupyPanelCtrl* offer = WaitForPanel<OccupyPanelCtrl>();
+        ASSERT_NE(offer, nullptr);
+        ASSERT_TRUE(Press(offer->root(), "CancelBtn"));
+    }
     bool OpponentsTurn(double seconds = 5) {
         return RunUntil([&] { return scene->stageSession().WhoseTurn() == 1; }, seconds);
     }
@@ -84,7 +88,6 @@ struct CoreScenario : StageUIFixture {
     }
     const AllyBaseData& Aurora() { return Stage()._allies_data[0]; }
 
-    std::unique_ptr<CoreTileEvents> cores;
     Subscription loaded;
 };
 

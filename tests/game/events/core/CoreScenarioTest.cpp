@@ -115,6 +115,7 @@ TEST_F(CoreScenarioTest, PassingAnUnrecordedCoreRecordsItAndAWatchedAdPaysTheBon
     Run(1.2);
     EXPECT_EQ(User().Money(), 3400);
     EXPECT_TRUE(RunUntil([&] { return User().GetCurrentTile()->name() == "E_SIYI_VILLAGE_0"; }));
+    DeclineOccupy();
     EXPECT_TRUE(OpponentsTurn());
     EXPECT_EQ(User().Money(), 3400);
 }
@@ -135,6 +136,7 @@ TEST_F(CoreScenarioTest, TheChamberBuysTheCrystalsBeforeTheRouteIsRecorded) {
     EXPECT_TRUE(User().GetRouteRecord(Region::CHAMBER_OF_COMMERCE));
     ASSERT_TRUE(Press(route->root(), "ConfirmBtn_User"));
     EXPECT_EQ(User().Money(), 3500);
+    DeclineOccupy();
     EXPECT_TRUE(OpponentsTurn());
 }
 
@@ -157,6 +159,7 @@ TEST_F(CoreScenarioTest, TheGuildPunishesAFailedRecordAndTheEventGoesOn) {
     EXPECT_NE(std::find(sounds.begin(), sounds.end(), "MonsterRecord_failed"), sounds.end());
     ASSERT_TRUE(Press(panel->root(), "ConfirmBtn"));
     EXPECT_TRUE(RunUntil([&] { return User().GetCurrentTile()->name() == "E_GUILD_0"; }));
+    DeclineOccupy();
     EXPECT_TRUE(OpponentsTurn());
 }
 

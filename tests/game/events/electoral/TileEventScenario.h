@@ -20,7 +20,7 @@ struct ScenarioAbilities {
     AbilityDefinition definition;
 };
 
-// A stage on the ring board with the real vote banks and headquarters, played by the test
+// A stage on the ring board with its vote banks and headquarters, played by the test
 // through the stage screen: it scripts the user's roll and presses the panels' buttons.
 // Route record, money and points are set once the new stage has been loaded.
 struct TileEventScenario : ScenarioAbilities, StageUIFixture {
@@ -28,13 +28,6 @@ struct TileEventScenario : ScenarioAbilities, StageUIFixture {
         Stage()._HQ_subsidy_money = 300;
         Stage()._HQ_money_bonus_multiplier = 1.5f;
         Stage()._ability_upgrade_blackMarketPoints = 2;
-        Board& board = scene->board();
-        electoral = std::make_unique<ElectoralTileSet>(board, game->templates(), nullptr);
-        electoral->Enable(SM(), &UI(), &scene->stageEffects());
-        auto hq = std::make_unique<HeadquarterEventHandler>(*board.GetHQTile(), Stage(),
-                                                            scene->stageSession(), 4);
-        hq->Enable(SM(), &UI());
-        board.GetHQTile()->SetEventHandler(std::move(hq));
     }
 
     // Starts the stage with the user on square, come from prev, and setup run on the new state.
@@ -68,7 +61,7 @@ struct TileEventScenario : ScenarioAbilities, StageUIFixture {
         return *static_cast<ElectoralTile*>(scene->board().FindTile(name));
     }
 
-    std::unique_ptr<ElectoralTileSet> electoral;
+    ElectoralTileSet* electoral = &scene->campaignTiles().electoral();
     Subscription loaded;
 };
 

@@ -1,0 +1,51 @@
+#include "game/ui/StandInPanelPresser.h"
+
+#include "game/app/ButtonClickOnce.h"
+#include "game/events/BaseStagePanel.h"
+#include "game/stage/PlayerSessionDataManager.h"
+#include "game/stage/StageManager.h"
+#include "game/ui/StageUIManager.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Node.h"
+
+namespace vb {
+
+StandInPanelPresser::StandInPanelPresser(Scheduler& scheduler, StageManager& sm, StageUIManager& ui,
+                                         int player_idx)
+    : sm_(sm), ui_(ui), player_idx_(player_idx), handles_(scheduler) {
+    SetEnabled(true);
+}
+
+void StandInPanelPresser::SetEnabled(bool enabled) {
+    if (enabled == enabled_) return;
+    enabled_ = enabled;
+    seen_ = nullptr;
+    handles_.CancelAll();
+    if (enabled) handles_.EveryFrame([this](double) { Look(); });
+}
+
+void StandInPanelPresser::Look() {
+    BaseStagePanel* panel = ui_.currentPanel;
+    const PlayerSessionDataManager* current = sm_.GetCurrentPlayerData();
+    if (panel == nullptr || panel->Closing() || current == nullptr ||
+        current->Player_idx() != player_idx_) {
+        seen_ = nullptr;
+        return;
+    }
+    if (panel != seen_) {
+        seen_ = panel;
+        return;
+    }
+    seen_ = nullptr;
+    Press(*panel);
+}
+
+bool StandInPanelPresser::Press(BaseStagePanel& panel) {
+    if (panel.CancelBtn && panel.CancelBtn->Submit()) return true;
+    if (panel.ConfirmBtn && panel.ConfirmBtn->Submit()) return true;
+    const ui::Node* user = panel.root().FindDeep("ConfirmBtn_User");
+    ui::Button* userConfirm = user ? user->Get<ui::Button>() : nullptr;
+    return userConfirm && userConfirm->Submit();
+}
+
+}  // namespace vb
