@@ -1,5 +1,7 @@
 #include "game/ui/StandInPanelPresser.h"
 
+#include <algorithm>
+
 #include "game/app/ButtonClickOnce.h"
 #include "game/events/BaseStagePanel.h"
 #include "game/stage/PlayerSessionDataManager.h"
@@ -11,8 +13,8 @@
 namespace vb {
 
 StandInPanelPresser::StandInPanelPresser(Scheduler& scheduler, StageManager& sm, StageUIManager& ui,
-                                         int player_idx)
-    : sm_(sm), ui_(ui), player_idx_(player_idx), handles_(scheduler) {
+                                         int player_idx, double delay)
+    : sm_(sm), ui_(ui), player_idx_(player_idx), delay_(delay), handles_(scheduler) {
     SetEnabled(true);
 }
 
@@ -21,10 +23,10 @@ void StandInPanelPresser::SetEnabled(bool enabled) {
     enabled_ = enabled;
     seen_ = nullptr;
     handles_.CancelAll();
-    if (enabled) handles_.EveryFrame([this](double) { Look(); });
+    if (enabled) handles_.EveryFrame([this](double dt) { Look(dt); });
 }
 
-void StandInPanelPresser::Look() {
+void StandInPanelPresser::Look(double dt) {
     BaseStagePanel* panel = ui_.currentPanel;
     const PlayerSessionDataManager* current = sm_.GetCurrentPlayerData();
     if (panel == nullptr || panel->Closing() || current == nullptr ||
@@ -34,8 +36,12 @@ void StandInPanelPresser::Look() {
     }
     if (panel != seen_) {
         seen_ = panel;
+        waited_ = 0;
         return;
     }
+    waited_ += dt;
+    const double delay = ui_.Skip() ? std::min(delay_, kSkipDelay) : delay_;
+    if (waited_ < delay) return;
     seen_ = nullptr;
     Press(*panel);
 }

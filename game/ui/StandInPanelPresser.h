@@ -9,13 +9,19 @@ class StageManager;
 class StageUIManager;
 
 // Answers one candidate's stage panels where no one else does: for the user's autopilot, and
-// for the opponent until its own decisions are wired in. On the frame after one of the
-// candidate's panels has become the current one, it presses the first of the panel's cancel,
-// its confirm and the user's confirm that takes a press: it declines every offer and
-// acknowledges what cannot be declined (a toll, a subsidy, a sale), so the stage plays on.
+// for the opponent until its own decisions are wired in. Once one of the candidate's panels
+// has been the current one for the delay (at least a frame), it presses the first of the
+// panel's cancel, its confirm and the user's confirm that takes a press: it declines every
+// offer and acknowledges what cannot be declined (a toll, a subsidy, a sale), so the stage
+// plays on.
 class StandInPanelPresser {
   public:
-    StandInPanelPresser(Scheduler& scheduler, StageManager& sm, StageUIManager& ui, int player_idx);
+    // The opponent's pace of presses, and the quick one while the user skips its turn.
+    static constexpr double kOpponentDelay = 0.8;
+    static constexpr double kSkipDelay = 0.1;
+
+    StandInPanelPresser(Scheduler& scheduler, StageManager& sm, StageUIManager& ui, int player_idx,
+                        double delay = 0);
     StandInPanelPresser(const StandInPanelPresser&) = delete;
     StandInPanelPresser& operator=(const StandInPanelPresser&) = delete;
 
@@ -23,16 +29,18 @@ class StandInPanelPresser {
     bool Enabled() const { return enabled_; }
 
   private:
-    void Look();
+    void Look(double dt);
     static bool Press(BaseStagePanel& panel);
 
     StageManager& sm_;
     StageUIManager& ui_;
     int player_idx_;
+    double delay_;
     HandleGroup handles_;
     bool enabled_ = false;
-    // The panel seen open on the last frame, pressed if it is still open on this one.
+    // The panel open since the last frames, and for how long it has been waiting.
     const BaseStagePanel* seen_ = nullptr;
+    double waited_ = 0;
 };
 
 }  // namespace vb

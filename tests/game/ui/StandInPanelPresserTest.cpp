@@ -31,6 +31,30 @@ TEST_F(StandInPanelPresserTest, AcknowledgesTheTollDeclinesTheGrabAndTheOpponent
     EXPECT_TRUE(TurnOf(0, 60));
 }
 
+TEST_F(StandInPanelPresserTest, PressesAfterItsDelayOrAtTheQuickPaceWhileSkipping) {
+    StandInPanelPresser presser(game->scheduler(), SM(), UI(), 0,
+                                StandInPanelPresser::kOpponentDelay);
+    StartAt("Core_SIYI_VILLAGE", "HQ");
+    Roll(1);
+    OccupyPanelCtrl* offer = WaitForPanel<OccupyPanelCtrl>();
+    ASSERT_NE(offer, nullptr);
+    Run(0.7);
+    EXPECT_FALSE(offer->Closing());
+    Run(0.2);
+    ASSERT_TRUE(TurnOf(1, 5));
+    EXPECT_EQ(Square("E_SIYI_VILLAGE_0").GetOwner(), -1);
+
+    ASSERT_TRUE(TurnOf(0, 60));
+    Run(0.5);
+    UI().SkipOpponentTurn(true);
+    // The user's next stop: the square beside it, still free.
+    Roll(1);
+    offer = WaitForPanel<OccupyPanelCtrl>();
+    ASSERT_NE(offer, nullptr);
+    Run(0.2);
+    EXPECT_TRUE(offer->Closing());
+}
+
 TEST_F(StandInPanelPresserTest, SwitchedOffItLeavesThePanelOpen) {
     StandInPanelPresser presser(game->scheduler(), SM(), UI(), 0);
     presser.SetEnabled(false);
