@@ -73,7 +73,7 @@ StageScene::StageScene(Game& game, const StageData& stage, std::unique_ptr<Board
                                                         data.User_session_save_file(),
                                                         data.Opponent_session_save_file());
     storyHandler_ = std::make_unique<StageStoryHandler>(game.userData());
-    tutorial_ = std::make_unique<TutorialManager>(scheduler, game.userData());
+    tutorial_ = std::make_unique<TutorialManager>(game, tweener_, &stage);
     MakeStageUI(game);
     parts.board = board_.get();
     parts.stageSession = stageSession_.get();
@@ -93,8 +93,14 @@ StageScene::StageScene(Game& game, const StageData& stage, std::unique_ptr<Board
     stageUI_->OnEnable(*stageManager_);
     userUI_->OnEnable(*stageManager_);
     campaignTiles_->Enable(*stageManager_, stageUI_.get(), stageEffects_.get());
+    tutorial_->OnEnable(*stageManager_, *board_);
+    for (auto& box : status_)
+        box->OnEnable(*stageManager_);
+    countdown_->OnEnable(*stageManager_);
+    blackMarket_->OnEnable(*stageManager_);
     userAutopilot_ =
         std::make_unique<UserAutopilot>(scheduler, *stageManager_, *userUI_, *stageUI_);
+    userAutopilot_->ReadTutorials(tutorial_->dialogue());
     standIns_[1] = std::make_unique<StandInTurnInput>(scheduler, *stageManager_, *turnCtrl_[1], 1);
     opponentPanels_ = std::make_unique<StandInPanelPresser>(scheduler, *stageManager_, *stageUI_, 1,
                                                             StandInPanelPresser::kOpponentDelay);
@@ -106,11 +112,48 @@ void StageScene::MakeStageUI(Game& game) {
     userUI_ = std::make_unique<UserUICtrl>(game.scheduler(), game.templates(), *stageUI_,
                                            *turnCtrl_[0], game.userData(), &game.ui());
     stageUI_->userUI = userUI_.get();
+    tutorial_->screen.stageUI = stageUI_.get();
+    tutorial_->screen.userUI = userUI_.get();
     playerRollDice_[0]->SetRollButton(&userUI_->OnRollDiceBtnClicked);
     turnCtrl_[1]->ConnectSkipSwitch(stageUI_->_OnSkipOpponent);
     for (std::size_t i = 0; i < 2; ++i) {
         directionUI_[i] = std::make_unique<PlayerDirectionUICtrl>(game.templates(), *PM_[i]);
     }
+    MakeHUD(game);
+}
+
+// The status boxes, the day counter and the points, under the stage panels.
+void StageScene::MakeHUD(Game& game) {
+    hud_ = game.templates().Instantiate("StageUI/StageHUD");
+    if (hud_ == nullptr) hud_ = ui::Node::Create("StageHUD");
+    game.ui().AddCanvas(hud_);
+    constexpr std::array<const char*, 2> kBoxes{"UserStatus", "OpponentStatus"};
+    for (std::size_t i = 0; i < 2; ++i) {
+        ui::Node* box = hud_->Find(kBoxes[i]);
+        if (box == nullptr) box = &hud_->CreateChild(kBoxes[i]);
+        const int idx = static_cast<int>(i);
+        status_[i] = std::make_unique<PlayerStatusCtrl>(*box, idx, game.templates(), game.sfx());
+        clickHead_[i] = std::make_unique<ClickPlayerStatus>(
+            status_[i]->Head.node().Add<ui::Button>(), idx, *stageUI_, game.sfx());
+        stageUI_->PlayerStatus[i] = status_[i].get();
+        userUI_->clickPlayerHeadCtrl[i] = clickHead_[i].get();
+    }
+    ui::Node* days = hud_->Find("Countdown");
+    countdown_ = std::make_unique<CountdownCtrl>(days ? *days : hud_->CreateChild("Countdown"),
+                                                 *stageSession_);
+    stageUI_->countdown = countdown_.get();
+    blackMarket_ = std::make_unique<BlackMarketPointUICtrl>(status_[0]->BlackMarketPoints);
+    PlayerStatusCtrl& user = *status_[0];
+    TutorialScreen& screen = tutorial_->screen;
+    screen.countdown = &countdown_->node();
+    screen.popPlate = &user.PopTextPlate;
+    screen.moneyPlate = &user.MoneyTextPlate;
+    screen.routeRecordPlate = &user.RouteRecordPlate;
+    screen.blackMarketPoints = &user.BlackMarketPoints;
+    screen.crystalIcon = &user.CrystalIcon;
+    screen.crystalNum = &user.CrystalNum.node();
+    screen.monsterIcon = &user.MonsterIcon;
+    screen.monsterRecord = &user.MonsterRecord.node();
 }
 
 // A candidate's piece with its model and the controllers it carries.

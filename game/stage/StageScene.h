@@ -24,7 +24,11 @@
 #include "game/stage/StandInTurnInput.h"
 #include "game/story/StageStoryHandler.h"
 #include "game/tutorial/TutorialManager.h"
+#include "game/ui/BlackMarketPointUICtrl.h"
+#include "game/ui/ClickPlayerStatus.h"
+#include "game/ui/CountdownCtrl.h"
 #include "game/ui/PlayerDirectionUICtrl.h"
+#include "game/ui/PlayerStatusCtrl.h"
 #include "game/ui/StageUIManager.h"
 #include "game/ui/StandInPanelPresser.h"
 #include "game/ui/UserAutopilot.h"
@@ -70,6 +74,11 @@ class StageScene {
     Tweener& tweener() { return tweener_; }
     StageUIManager& stageUI() { return *stageUI_; }
     UserUICtrl& userUI() { return *userUI_; }
+    TutorialManager& tutorial() { return *tutorial_; }
+    PlayerStatusCtrl& status(int idx) { return *status_[Index(idx)]; }
+    ClickPlayerStatus& clickHead(int idx) { return *clickHead_[Index(idx)]; }
+    CountdownCtrl& countdown() { return *countdown_; }
+    BlackMarketPointUICtrl& blackMarketPoints() { return *blackMarket_; }
     PlayerDirectionUICtrl& directionUI(int idx) { return *directionUI_[Index(idx)]; }
     // Presses the user's controls until switched off (the window and scripted tests do).
     UserAutopilot& userAutopilot() { return *userAutopilot_; }
@@ -79,6 +88,7 @@ class StageScene {
     static std::size_t Index(int idx) { return idx == 1 ? 1 : 0; }
     void MakePiece(Game& game, std::size_t i);
     void MakeStageUI(Game& game);
+    void MakeHUD(Game& game);
 
     Tweener tweener_;
     std::unique_ptr<Board> board_;
@@ -104,6 +114,11 @@ class StageScene {
     std::unique_ptr<StageUIManager> stageUI_;
     std::unique_ptr<UserUICtrl> userUI_;
     std::array<std::unique_ptr<PlayerDirectionUICtrl>, 2> directionUI_;
+    std::shared_ptr<ui::Node> hud_;
+    std::array<std::unique_ptr<PlayerStatusCtrl>, 2> status_;
+    std::array<std::unique_ptr<ClickPlayerStatus>, 2> clickHead_;
+    std::unique_ptr<CountdownCtrl> countdown_;
+    std::unique_ptr<BlackMarketPointUICtrl> blackMarket_;
     std::unique_ptr<StageManager> stageManager_;
     std::unique_ptr<UserAutopilot> userAutopilot_;
     // Until the opponent's AI is wired in (entry 1; the user plays through its controls).

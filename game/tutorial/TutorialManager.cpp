@@ -1,7 +1,25 @@
 #include "game/tutorial/TutorialManager.h"
 
-#include "game/progress/UserDataManager.h"
+#include "game/app/Game.h"
+#include "game/board/Board.h"
+#include "game/board/Tile.h"
+#include "game/events/core/CoreTileEventHandler.h"
+#include "game/events/destiny/DestinyTileEventHandler.h"
+#include "game/events/dragonvalley/DragonValleyEventHandler.h"
+#include "game/events/electoral/ElectoralTileEventHandler.h"
+#include "game/events/hq/HeadquarterEventHandler.h"
+#include "game/stage/StageManager.h"
+#include "game/tutorial/TutorialActivity_Base.h"
+#include "game/tutorial/TutorialAgent_Core.h"
+#include "game/tutorial/TutorialAgent_DV.h"
+#include "game/tutorial/TutorialAgent_Destiny.h"
+#include "game/tutorial/TutorialAgent_Electoral.h"
+#include "game/tutorial/TutorialAgent_HQ.h"
+#include "game/tutorial/TutorialAgent_StageStart.h"
+#include "game/tutorial/TutorialDialogueManager.h"
 #include "platform/log/Log.h"
+#include "platform/tween/Tweener.h"
+#include "platform/ui/Templates.h"
 
 namespace vb {
 
@@ -11,24 +29,154 @@ TutorialManager* TutorialManager::self() {
     return self_;
 }
 
-TutorialManager::TutorialManager(Scheduler& scheduler, UserDataManager& user)
-    : user_(user), handles_(scheduler) {
+TutorialManager::TutorialManager(Game& game, Tweener& tweener, const StageData* stage)
+    : View(game.templates(), kTemplate, nullptr),
+      TeachImage(BindNode("TeachImage")),
+      user_(game.userData()),
+      tweener_(tweener),
+      sfx_(game.sfx()),
+      stage_(stage),
+      templates_(game.templates()) {
     self_ = this;
+    root().Add<ui::Canvas>().sortingOrder = kSortingOrder;
+    game.ui().AddCanvas(root().shared_from_this());
+    TeachImage.SetActive(false);
+    dialogue_ =
+        std::make_unique<TutorialDialogueManager>(game.scheduler(), game.templates(), &root());
+    stageStart_ = std::make_unique<TutorialAgent_StageStart>(*this);
+    electoral_ = std::make_unique<TutorialAgent_Electoral>(*this);
+    core_ = std::make_unique<TutorialAgent_Core>(*this);
+    hq_ = std::make_unique<TutorialAgent_HQ>(*this);
+    destiny_ = std::make_unique<TutorialAgent_Destiny>(*this);
+    dv_ = std::make_unique<TutorialAgent_DV>(*this);
 }
 
 TutorialManager::~TutorialManager() {
+    for (Scheduler::Handle pulse : pulses_)
+        tweener_.Kill(pulse);
     if (self_ == this) self_ = nullptr;
 }
 
-void TutorialManager::OnStageBegin() {
-    handles_.NextFrame([this] {
-        for (TutorialType t :
-             {TutorialType::COUNTDOWN, TutorialType::POPULATARITY, TutorialType::MONEY}) {
-            Log::Infof("DONE {}", kTutorialTypeNames[static_cast<std::size_t>(t)]);
-            user_.RecordTutorial(t);
+void TutorialManager::OnEnable(StageManager& sm, Board& board) {
+    stageStart_->OnEnable(sm);
+    // Every square has its handler by the time the session is loaded.
+    loaded_ = sm.OnSessionLoadedEvent.Subscribe([this, &board] { AttachAgents(board); });
+}
+
+void TutorialManager::AttachAgents(Board& board) {
+    for (const auto& tile : board.Tiles()) {
+        EventHandler* handler = tile->GetEventHandler();
+        if (auto* e = dynamic_cast<ElectoralTileEventHandler*>(handler)) {
+            e->SetTutorialAgent(electoral_.get());
+        } else if (auto* c = dynamic_cast<CoreTileEventHandler*>(handler)) {
+            c->SetTutorialAgent(core_.get());
+        } else if (auto* h = dynamic_cast<HeadquarterEventHandler*>(handler)) {
+            h->SetTutorialAgent(hq_.get());
+        } else if (auto* d = dynamic_cast<DestinyTileEventHandler*>(handler)) {
+            d->SetTutorialAgent(destiny_.get());
+        } else if (auto* v = dynamic_cast<DragonValleyEventHandler*>(handler)) {
+            v->SetTutorialAgent(dv_.get());
         }
-        EndStageBeginTutorial();
-    });
+    }
+}
+
+bool TutorialManager::CheckTutorialRecord(TutorialType type) const {
+    return user_.CheckTutorialRecord(type);
+}
+
+void TutorialManager::ShowTutorial(TutorialActivity_Base& activity, bool show) {
+    TeachImage.SetActive(show);
+    sfx_.PlayEffect("WindowOpen");
+    if (activity.DialogueLines().empty()) return;
+    if (show) {
+        dialogue_->StartDialogue(activity);
+    } else {
+        dialogue_->ShowDialogue(false);
+    }
+}
+
+void TutorialManager::DoneTutorial(TutorialActivity_Base& activity) {
+    const TutorialType type = activity.tutorialType();
+    Log::Infof("DONE {}", kTutorialTypeNames[static_cast<std::size_t>(type)]);
+    user_.RecordTutorial(type);
+    ShowTutorial(activity, false);
+}
+
+void TutorialManager::OnStageBegin() {
+    stageStart_->TeachStageBegin();
+}
+
+void TutorialManager::EndStageBeginTutorial() {
+    StageBeginTutorialEndEvent.Invoke();
+    StageBeginTutorialEndEvent.Clear();
+}
+
+ui::Node& TutorialManager::NewHighlight() {
+    std::shared_ptr<ui::Node> node = templates_.Instantiate(TutorialAgent::kTeachImageTemplate);
+    if (node == nullptr) node = ui::Node::Create("TeachImage");
+    ui::Node* added = TeachImage.AddChild(std::move(node));
+    added->Add<ui::Image>().raycastTarget = false;
+    highlights_[next_highlight_] = added->Ref();
+    return *added;
+}
+
+int TutorialManager::AddHighlightCopy(const ui::Node& image) {
+    ui::Node& copy = NewHighlight();
+    if (const ui::Image* look = image.Get<ui::Image>()) {
+        ui::Image& to = copy.Add<ui::Image>();
+        to.sprite = look->sprite;
+        to.color = look->color;
+        to.fillAmount = look->fillAmount;
+    }
+    copy.SetSize(image.size());
+    copy.SetScale(image.scale());
+    const Vector2 world = image.WorldTransform().Apply({});
+    if (auto inverse = TeachImage.WorldTransform().Inverse())
+        copy.SetPosition(inverse->Apply(world));
+    return next_highlight_++;
+}
+
+int TutorialManager::AddHighlight(const std::string& picture, Vector2 position, Vector2 size) {
+    ui::Node& box = NewHighlight();
+    if (!picture.empty()) box.Add<ui::Image>().sprite = picture;
+    box.SetPosition(position);
+    box.SetSize(size);
+    return next_highlight_++;
+}
+
+void TutorialManager::RemoveHighlight(int handle) {
+    auto it = highlights_.find(handle);
+    if (it == highlights_.end()) return;
+    if (ui::Node* node = it->second.get()) node->Destroy();
+    highlights_.erase(it);
+}
+
+void TutorialManager::RemoveHighlights() {
+    TeachImage.DestroyChildren(1);
+    highlights_.clear();
+}
+
+int TutorialManager::DoPingPong(ui::Node* target) {
+    if (target == nullptr) return ping_pong_id_;
+    const Vector2 start = target->scale();
+    ui::NodeRef ref = target->Ref();
+    auto set = [ref, start](float p) {
+        const float f = 1 + (kPulseScale - 1) * p;
+        if (ui::Node* node = ref.get()) node->SetScale({start.x * f, start.y * f});
+    };
+    TweenOptions options;
+    options.ease = Ease::Linear;
+    options.loops = -1;
+    options.loop_type = LoopType::Yoyo;
+    pulses_.push_back(tweener_.To<float>(0, 1, kPulseSeconds, set, options));
+    return ping_pong_id_;
+}
+
+void TutorialManager::StopPingPong() {
+    for (Scheduler::Handle pulse : pulses_)
+        tweener_.Kill(pulse, KillMode::Rewind);
+    pulses_.clear();
+    ++ping_pong_id_;
 }
 
 }  // namespace vb

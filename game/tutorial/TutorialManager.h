@@ -1,36 +1,128 @@
 #pragma once
 
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/tutorial/TutorialType.h"
 #include "platform/clock/HandleGroup.h"
 #include "platform/events/Event.h"
+#include "platform/events/Subscription.h"
+#include "platform/math/Vector2.h"
+#include "platform/ui/View.h"
 
 namespace vb {
 
+class Board;
+class Game;
+class SFXPlayer;
+class StageData;
+class StageManager;
+class StageUIManager;
+class Tweener;
+class TutorialActivity_Base;
+class TutorialAgent_Core;
+class TutorialAgent_Destiny;
+class TutorialAgent_DV;
+class TutorialAgent_Electoral;
+class TutorialAgent_HQ;
+class TutorialAgent_StageStart;
+class TutorialDialogueManager;
 class UserDataManager;
+class UserUICtrl;
 
-// The stage's tutorial layer and the record of finished lessons.
-//
-// The stage-begin chain (COUNTDOWN, POPULATARITY, MONEY) hands the stage back through
-// StageBeginTutorialEndEvent. Until the lessons themselves land, the chain records the
-// three lessons as done on the next frame and ends.
-class TutorialManager {
+// What the lessons point at on the stage screen. The scene wires them; a missing one
+// gives its lesson no highlight or pulse there.
+struct TutorialScreen {
+    StageUIManager* stageUI = nullptr;
+    UserUICtrl* userUI = nullptr;
+    ui::Node* countdown = nullptr;
+    // The user's status box.
+    ui::Node* popPlate = nullptr;
+    ui::Node* moneyPlate = nullptr;
+    ui::Node* routeRecordPlate = nullptr;
+    ui::Node* blackMarketPoints = nullptr;
+    ui::Node* crystalIcon = nullptr;
+    ui::Node* crystalNum = nullptr;
+    ui::Node* monsterIcon = nullptr;
+    ui::Node* monsterRecord = nullptr;
+};
+
+// The tutorial layer of a scene and the record of finished lessons. Its agents sit here
+// too: the stage-begin chain (COUNTDOWN, POPULATARITY, MONEY, then ROLL_DICE at the user's
+// first turn) and the agents of the board's squares.
+class TutorialManager : public ui::View {
   public:
-    TutorialManager(Scheduler& scheduler, UserDataManager& user);
-    virtual ~TutorialManager();
-    TutorialManager(const TutorialManager&) = delete;
-    TutorialManager& operator=(const TutorialManager&) = delete;
+    static constexpr const char* kTemplate = "Tutorial/TutorialLayer";
+    static constexpr int kSortingOrder = 20;
+    static constexpr float kPulseScale = 1.1f;
+    static constexpr double kPulseSeconds = 0.7;
+
+    // stage is none in the starting-skill scene.
+    TutorialManager(Game& game, Tweener& tweener, const StageData* stage);
+    ~TutorialManager() override;
 
     // The live instance of this thread.
     static TutorialManager* self();
 
+    // The layer the highlights go on; its first child is permanent.
+    ui::Node& TeachImage;
     // Raised once when the stage-begin chain has ended; drops its listeners then.
     Event<> StageBeginTutorialEndEvent{true};
+    TutorialScreen screen;
 
+    void ShowTutorial(TutorialActivity_Base& activity, bool show);
+    void DoneTutorial(TutorialActivity_Base& activity);
     virtual void OnStageBegin();
-    void EndStageBeginTutorial() { StageBeginTutorialEndEvent.Invoke(); }
+    void EndStageBeginTutorial();
+    // Whether the lesson is in the user's record (other parts wait for some lessons).
+    bool CheckTutorialRecord(TutorialType type) const;
+
+    // The agents start listening: the stage-begin chain to the turns, the square agents
+    // to every square's handler of board.
+    void OnEnable(StageManager& sm, Board& board);
+
+    TutorialDialogueManager& dialogue() { return *dialogue_; }
+    const StageData* stage() const { return stage_; }
+    TutorialAgent_StageStart& stageStart() { return *stageStart_; }
+    TutorialAgent_Electoral& electoral() { return *electoral_; }
+    TutorialAgent_Core& core() { return *core_; }
+    TutorialAgent_HQ& hq() { return *hq_; }
+    TutorialAgent_Destiny& destiny() { return *destiny_; }
+    TutorialAgent_DV& dragonValley() { return *dv_; }
+
+    // The agents' highlights and pulse (TutorialAgent's helpers).
+    int AddHighlightCopy(const ui::Node& image);
+    int AddHighlight(const std::string& picture, Vector2 position, Vector2 size);
+    void RemoveHighlight(int handle);
+    void RemoveHighlights();
+    int DoPingPong(ui::Node* target);
+    void StopPingPong();
+    int ping_pong_id() const { return ping_pong_id_; }
+    std::size_t HighlightCount() const { return TeachImage.childCount() - 1; }
 
   private:
+    ui::Node& NewHighlight();
+    void AttachAgents(Board& board);
+
     UserDataManager& user_;
-    HandleGroup handles_;
+    Tweener& tweener_;
+    SFXPlayer& sfx_;
+    const StageData* stage_;
+    ui::Templates& templates_;
+    std::unique_ptr<TutorialDialogueManager> dialogue_;
+    std::map<int, ui::NodeRef> highlights_;
+    int next_highlight_ = 1;
+    int ping_pong_id_ = 0;
+    std::vector<Scheduler::Handle> pulses_;
+    std::unique_ptr<TutorialAgent_StageStart> stageStart_;
+    std::unique_ptr<TutorialAgent_Electoral> electoral_;
+    std::unique_ptr<TutorialAgent_Core> core_;
+    std::unique_ptr<TutorialAgent_HQ> hq_;
+    std::unique_ptr<TutorialAgent_Destiny> destiny_;
+    std::unique_ptr<TutorialAgent_DV> dv_;
+    Subscription loaded_;
     static thread_local TutorialManager* self_;
 };
 

@@ -27,4 +27,14 @@ void CharacterHeadCtrl::SetupHead(const CharacterDefinition& player) {
     PlayerHeadImage.sprite = player.Head_sprite_filename();
 }
 
+void CharacterHeadCtrl::SetupHead_Self() {
+    PlayerName.text = "自己";
+    PlayerHeadImage.sprite = kOtherHead;
+}
+
+void CharacterHeadCtrl::SetupHead_Opponent() {
+    PlayerName.text = "對手";
+    PlayerHeadImage.sprite = kOtherHead;
+}
+
 }  // namespace vb

@@ -15,7 +15,12 @@ class CharacterHeadCtrl {
     ui::Text& PlayerName;
     ui::Image& PlayerHeadImage;
 
+    static constexpr const char* kOtherHead = "Sprites/Characters/Heads/Head_Other";
+
     void SetupHead(const CharacterDefinition& player);
+    // "自己" or "對手" with the common head picture.
+    void SetupHead_Self();
+    void SetupHead_Opponent();
     ui::Node& node() const { return node_; }
 
   private:

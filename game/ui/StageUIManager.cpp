@@ -35,7 +35,10 @@
 #include "game/stage/PlayerTurnCtrl.h"
 #include "game/stage/StageManager.h"
 #include "game/stage/StageSessionDataManager.h"
+#include "game/ui/ClickPlayerStatus.h"
 #include "game/ui/DirectionSelectPanel.h"
+#include "game/ui/PlayerInfoCtrl.h"
+#include "game/ui/PlayerStatusCtrl.h"
 #include "game/ui/UserUICtrl.h"
 #include "platform/log/Log.h"
 #include "platform/resources/Resources.h"
@@ -89,6 +92,25 @@ void StageUIManager::OnPlayersTurn(int who) {
     if (!opponent && stageSession_.Data()._current_countdown == kWarningCountdown) {
         handles_.Start(ShowCountdownWarning());
     }
+    for (int i = 0; i < 2; ++i) {
+        if (PlayerStatus[i] != nullptr) PlayerStatus[i]->StartTurn(i == who);
+    }
+}
+
+PlayerInfoCtrl& StageUIManager::ShowPlayerInfo(ClickPlayerStatus& click, int player_idx) {
+    StageManager* sm = StageManager::self();
+    playerInfo_ = std::make_unique<PlayerInfoCtrl>(game_.templates(), &root(), *sm->StageData());
+    if (PlayerSessionDataManager* pm = sm->GetPlayerData(player_idx))
+        playerInfo_->ChangeContext(*pm);
+    PlayerInfoCtrl* card = playerInfo_.get();
+    card->OnCloseEvent.Add([this, &click, card] {
+        click.ClosePlayerInfo();
+        // Let go after the close button's own press has returned.
+        handles_.NextFrame([this, card] {
+            if (playerInfo_.get() == card) playerInfo_.reset();
+        });
+    });
+    return *playerInfo_;
 }
 
 void StageUIManager::SkipOpponentTurn(bool skip) {

@@ -22,6 +22,8 @@ namespace vb {
 class AllyPanelCtrl;
 class AllyViewCamera;
 class BGMPlayer;
+class ClickPlayerStatus;
+class CountdownCtrl;
 class ChamberOfCommerce_EventHandler;
 class CoreTileEventHandler;
 class CoreTilePanelCtrl;
@@ -33,7 +35,9 @@ class ElectoralTileEventHandler;
 class Game;
 class Guild_EventHandler;
 class HeadquarterEventHandler;
+class PlayerInfoCtrl;
 class PlayerMoveCtrl;
+class PlayerStatusCtrl;
 class Resources;
 class RewardedAdsService;
 class StageManager;
@@ -94,12 +98,20 @@ class StageUIManager : public ui::View {
     // Wired by the scene: the cameras the ally panel turns (none: they stay).
     AllyViewCamera* allyCamera = nullptr;
 
+    // Wired by the scene: both candidates' status boxes and the day counter (none: absent).
+    std::array<PlayerStatusCtrl*, 2> PlayerStatus{};
+    CountdownCtrl* countdown = nullptr;
+
     bool Skip() const { return _skip; }
 
     void OnPlayersTurn(int who);
     void SkipOpponentTurn(bool skip);
     void OnDirectionChecked(PlayerMoveCtrl& moveCtrl);
     DirectionSelectPanel& ShowDirectionSelect(const std::array<bool, 4>& Possible_NextTile);
+    // The information card of candidate player_idx; its close gives click's tap back.
+    PlayerInfoCtrl& ShowPlayerInfo(ClickPlayerStatus& click, int player_idx);
+    // The card on screen; none once closed.
+    PlayerInfoCtrl* PlayerInfo() const { return playerInfo_.get(); }
     void EnableMapBtn() { EnableMapOrScrollEvent.Invoke(true); }
     void DisableMapBtn() { EnableMapOrScrollEvent.Invoke(false); }
 
@@ -187,6 +199,7 @@ class StageUIManager : public ui::View {
     HandleGroup handles_;
     bool _skip = false;
     std::vector<std::unique_ptr<BaseStagePanel>> panels_;
+    std::unique_ptr<PlayerInfoCtrl> playerInfo_;
     Scheduler::Handle reap_ = 0;
     ui::NodeRef warning_;
     Subscription playersTurn_;

@@ -3,6 +3,7 @@
 #include "game/stage/PlayerMoveCtrl.h"
 #include "game/stage/PlayerTurnCtrl.h"
 #include "game/stage/StageManager.h"
+#include "game/tutorial/TutorialDialogueManager.h"
 #include "game/ui/DirectionSelectPanel.h"
 #include "game/ui/UserUICtrl.h"
 
@@ -10,7 +11,10 @@ namespace vb {
 
 UserAutopilot::UserAutopilot(Scheduler& scheduler, StageManager& sm, UserUICtrl& userUI,
                              StageUIManager& stageUI)
-    : userUI_(userUI), handles_(scheduler), panels_(scheduler, sm, stageUI, 0) {
+    : userUI_(userUI),
+      handles_(scheduler),
+      reading_(scheduler),
+      panels_(scheduler, sm, stageUI, 0) {
     playersTurn_ =
         sm.OnPlayersTurnEvent.Subscribe([this, &sm](int who) { OnPlayersTurn(sm, who); });
     startTurn_ = userUI.playerTurnCtrl.OnStartTurn.Subscribe([this] {
@@ -24,6 +28,14 @@ void UserAutopilot::SetEnabled(bool enabled) {
     enabled_ = enabled;
     panels_.SetEnabled(enabled);
     if (!enabled) handles_.CancelAll();
+}
+
+void UserAutopilot::ReadTutorials(TutorialDialogueManager& box) {
+    reading_.CancelAll();
+    reading_.EveryFrame([this, &box](double) {
+        if (enabled_ && box.ClickDetection.node().activeInHierarchy() && box.HintBtn.activeSelf())
+            box.ClickDetection.Submit();
+    });
 }
 
 void UserAutopilot::OnPlayersTurn(StageManager& sm, int who) {

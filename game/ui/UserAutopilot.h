@@ -9,6 +9,7 @@ namespace vb {
 class PlayerMoveCtrl;
 class StageManager;
 class StageUIManager;
+class TutorialDialogueManager;
 class UserUICtrl;
 
 // Plays the user's turns by pressing the stage screen as a person would: the roll button
@@ -25,6 +26,8 @@ class UserAutopilot {
     UserAutopilot& operator=(const UserAutopilot&) = delete;
 
     void SetEnabled(bool enabled);
+    // Reads the tutorial's lines too, tapping on once each line is typed out.
+    void ReadTutorials(TutorialDialogueManager& box);
     bool Enabled() const { return enabled_; }
 
   private:
@@ -33,6 +36,7 @@ class UserAutopilot {
 
     UserUICtrl& userUI_;
     HandleGroup handles_;
+    HandleGroup reading_;
     Subscription playersTurn_;
     Subscription startTurn_;
     StandInPanelPresser panels_;

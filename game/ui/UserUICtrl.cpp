@@ -3,6 +3,7 @@
 #include "game/progress/UserDataManager.h"
 #include "game/stage/PlayerTurnCtrl.h"
 #include "game/stage/StageManager.h"
+#include "game/ui/ClickPlayerStatus.h"
 #include "game/ui/StageUIManager.h"
 #include "platform/log/Log.h"
 
@@ -65,6 +66,8 @@ void UserUICtrl::StartTurn() {
 
 void UserUICtrl::EnableMainUI(bool enable) {
     RollDiceBtn.interactable = enable;
+    for (ClickPlayerStatus* head : clickPlayerHeadCtrl)
+        if (head != nullptr) head->EnableButton(enable);
 }
 
 void UserUICtrl::ClickRollBtn() {

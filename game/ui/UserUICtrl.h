@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "platform/clock/HandleGroup.h"
 #include "platform/events/Event.h"
 #include "platform/events/Subscription.h"
@@ -8,6 +10,7 @@
 
 namespace vb {
 
+class ClickPlayerStatus;
 class PlayerTurnCtrl;
 class StageManager;
 class StageUIManager;
@@ -42,6 +45,8 @@ class UserUICtrl : public ui::View {
     void OnDisable();
 
     PlayerTurnCtrl& playerTurnCtrl;
+    // Wired by the scene: the head tap areas of both status boxes.
+    std::array<ClickPlayerStatus*, 2> clickPlayerHeadCtrl{};
     ui::Canvas& SkipBtnCanvas;
     ui::Button& RollDiceBtn;
     ui::Button& MapBtn;

@@ -21,6 +21,9 @@ class CoreTileAskListener {
   public:
     virtual ~CoreTileAskListener() = default;
 
+    // The square's event starts (true) or ends (false) with this listener attached.
+    virtual void SetupListeners(CoreTileEventHandler*, bool /*setup*/) {}
+
     virtual void Confirm_RouteRecord(CoreTileEventHandler*, const std::string& /*coreName*/,
                                      int /*subsidy*/) {}
     virtual void StayAtCoreTile(CoreTileEventHandler*, bool /*canUpgrade*/, const AllyBaseData*,

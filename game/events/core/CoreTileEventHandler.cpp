@@ -86,6 +86,7 @@ void CoreTileEventHandler::SetupOpponentAIListeners(bool setup) {
 void CoreTileEventHandler::SetupTutorialListeners(bool setup) {
     tutorialListening_ = setup;
     Listen(tutorial_, tutorialAgent_, setup);
+    if (tutorialAgent_ != nullptr) tutorialAgent_->SetupListeners(this, setup);
 }
 
 CoreTileAskListener* CoreTileEventHandler::Decider() const {

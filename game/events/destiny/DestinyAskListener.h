@@ -14,6 +14,9 @@ class DestinyAskListener {
   public:
     virtual ~DestinyAskListener() = default;
 
+    // The square's event starts (true) or ends (false) with this listener attached.
+    virtual void SetupListeners(DestinyTileEventHandler*, bool /*setup*/) {}
+
     virtual void AskAcceptDestiny(DestinyTileEventHandler*, const DestinyBaseEvent&) {}
     virtual void GetDestinyResult(DestinyTileEventHandler*, const std::string& /*eventTitle*/,
                                   const DestinyResult&) {}

@@ -83,6 +83,7 @@ void DestinyTileEventHandler::SetupOpponentAIListeners(bool setup) {
 
 void DestinyTileEventHandler::SetupTutorialListeners(bool setup) {
     Listen(tutorial_, tutorialAgent_, setup);
+    if (tutorialAgent_ != nullptr) tutorialAgent_->SetupListeners(this, setup);
 }
 
 // The event.

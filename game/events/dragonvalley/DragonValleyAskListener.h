@@ -13,6 +13,9 @@ class DragonValleyAskListener {
   public:
     virtual ~DragonValleyAskListener() = default;
 
+    // The square's event starts (true) or ends (false) with this listener attached.
+    virtual void SetupListeners(DragonValleyEventHandler*, bool /*setup*/) {}
+
     virtual void OnEncounterSomething(DragonValleyEventHandler*, DVStatus) {}
 };
 

@@ -60,6 +60,7 @@ void DragonValleyEventHandler::SetupOpponentAIListeners(bool setup) {
 
 void DragonValleyEventHandler::SetupTutorialListeners(bool setup) {
     Listen(tutorial_, tutorialAgent_, setup);
+    if (tutorialAgent_ != nullptr) tutorialAgent_->SetupListeners(this, setup);
 }
 
 // The event.

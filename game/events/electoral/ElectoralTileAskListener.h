@@ -15,6 +15,9 @@ class ElectoralTileAskListener {
   public:
     virtual ~ElectoralTileAskListener() = default;
 
+    // The square's event starts (true) or ends (false) with this listener attached.
+    virtual void SetupListeners(ElectoralTileEventHandler*, bool /*setup*/) {}
+
     virtual void Ask_Occupy_Grab(ElectoralTileEventHandler*, ElectoralTile*, int /*money*/,
                                  int /*pop*/, bool /*occupy*/) {}
     virtual void AskUpgrade(ElectoralTileEventHandler*, const std::vector<ElectoralTile*>&,

@@ -79,6 +79,7 @@ void ElectoralTileEventHandler::SetupOpponentAIListeners(bool setup) {
 
 void ElectoralTileEventHandler::SetupTutorialListeners(bool setup) {
     Listen(tutorial_, tutorialAgent_, setup);
+    if (tutorialAgent_ != nullptr) tutorialAgent_->SetupListeners(this, setup);
 }
 
 void ElectoralTileEventHandler::DoEvent(StageManager* SM,

@@ -15,6 +15,9 @@ class HeadquarterAskListener {
   public:
     virtual ~HeadquarterAskListener() = default;
 
+    // The square's event starts (true) or ends (false) with this listener attached.
+    virtual void SetupListeners(HeadquarterEventHandler*, bool /*setup*/) {}
+
     virtual void RouteComplete(HeadquarterEventHandler*, int /*subsidy*/) {}
     virtual void SelectUpgradeTile(HeadquarterEventHandler*, const std::vector<ElectoralTile*>&,
                                    const std::vector<std::vector<LevelUpgradeInfo>>&) {}

@@ -86,6 +86,7 @@ void HeadquarterEventHandler::SetupOpponentAIListeners(bool setup) {
 
 void HeadquarterEventHandler::SetupTutorialListeners(bool setup) {
     Listen(tutorial_, tutorialAgent_, setup);
+    if (tutorialAgent_ != nullptr) tutorialAgent_->SetupListeners(this, setup);
 }
 
 bool HeadquarterEventHandler::Running() const {

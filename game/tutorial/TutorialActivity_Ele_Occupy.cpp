@@ -1,0 +1,16 @@
+#include "game/tutorial/TutorialActivity_Ele_Occupy.h"
+
+namespace vb {
+
+TutorialActivity_Ele_Occupy::TutorialActivity_Ele_Occupy(const TutorialScreen& screen)
+    : TutorialActivity_Panel(
+          screen, TutorialType::ELE_OCCUPY,
+          {"這是票倉格子。", "票倉會和它所屬選區的「選區核心」\n擁有相同的顏色。",
+           "格子上有旗子圖案的是「樁腳」，是選區內支持度最高的票倉。",
+           "停留在票倉格子時\n只要花錢拜票宣傳，\n就能在此建立自己的票倉，\n並獲得支持度。",
+           "如果拿下同選區內的所有票倉，\n便會形成鐵票倉。",
+           "這是獲得支持度的第一步！\n馬上就來建立你的第一個票倉吧！"},
+          Look{.tileRect = true, .pulseConfirm = true, .endOnConfirm = true, .endOnCancel = true}) {
+}
+
+}  // namespace vb

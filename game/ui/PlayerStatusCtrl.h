@@ -1,0 +1,91 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "game/ui/CharacterHeadCtrl.h"
+#include "game/ui/RouteRecordUICtrl.h"
+#include "platform/events/Subscription.h"
+#include "platform/ui/Color.h"
+
+namespace vb {
+
+class PlayerSessionDataManager;
+class SFXPlayer;
+class StageManager;
+namespace ui {
+class Templates;
+}
+
+// One candidate's status box: head, money, popularity, crystals, monster record, route
+// record and ability names, and the frame that marks whose turn it is. It redraws on the
+// candidate's change events from the session's load on.
+class PlayerStatusCtrl {
+  public:
+    static constexpr const char* kAbilityNameTemplate = "StageUI/AbilityNameLine";
+
+    PlayerStatusCtrl(ui::Node& node, int player_idx, ui::Templates& templates, SFXPlayer& sfx);
+    PlayerStatusCtrl(const PlayerStatusCtrl&) = delete;
+    PlayerStatusCtrl& operator=(const PlayerStatusCtrl&) = delete;
+
+    // Listens for the session's load from now on; OnDisable stops every subscription.
+    void OnEnable(StageManager& sm);
+    void OnDisable();
+
+    PlayerSessionDataManager* PM = nullptr;
+    CharacterHeadCtrl Head;
+    ui::Text& Money;
+    ui::Text& Popularity;
+    std::vector<ui::Text*> AbilityNames;
+    ui::Node& CrystalIcon;
+    ui::Node& MonsterIcon;
+    ui::Image& CrystalNum;
+    ui::Image& MonsterRecord;
+    ui::Node& WhoseTurnFrame;
+    std::array<std::string, 10> CrystalNumbers;
+    // No record, failed, succeeded.
+    std::array<std::string, 3> MonsterRecords{"Sprites/UI/MonsterRecord_None",
+                                              "Sprites/UI/MonsterRecord_Failed",
+                                              "Sprites/UI/MonsterRecord_Success"};
+    ui::Node& RouteCompleteEffect;
+    ui::Node& AbilityNames_Root;
+    ui::Node& BlackMarketPoints;
+    ui::Node& RouteRecordPlate;
+    ui::Node& PopTextPlate;
+    ui::Node& MoneyTextPlate;
+    // The turn-frame clip played last ("Upscaling" or "Downscaling").
+    std::string anim;
+    std::vector<RouteRecordUICtrl> RouteRecordImg;
+    int Player_idx;
+    // In effect, not in effect.
+    std::array<ui::Color, 2> AbilityNameColors{ui::Color{0.95f, 0.75f, 0.2f, 1},
+                                               ui::Color{1, 1, 1, 1}};
+
+    void SetMoneyText();
+    void SetPopularityText();
+    void SetCrystalNum();
+    void SetMonsterRecord();
+    void SetAbilityNames();
+    void SetEffectiveAbility(int idx, bool effective);
+    void SetRouteRecord(Region r, bool done);
+    void StartTurn(bool start);
+    ui::Node& GetPopTextPlate() { return PopTextPlate; }
+    ui::Node& GetMoneyTextPlate() { return MoneyTextPlate; }
+
+    // Status box money: "999K", "1.5M", with "－" before a debt.
+    static std::string MoneyText(int money);
+
+  private:
+    void OnSessionLoaded(StageManager& sm);
+    void Subscribe();
+    static ui::Node& Child(ui::Node& node, const char* path);
+
+    ui::Node& node_;
+    ui::Templates& templates_;
+    SFXPlayer& sfx_;
+    Subscription loaded_;
+    std::vector<Subscription> changes_;
+};
+
+}  // namespace vb
