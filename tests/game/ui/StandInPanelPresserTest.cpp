@@ -52,7 +52,7 @@ TEST_F(StandInPanelPresserTest, PressesAfterItsDelayOrAtTheQuickPaceWhileSkippin
     offer = WaitForPanel<OccupyPanelCtrl>();
     ASSERT_NE(offer, nullptr);
     Run(0.2);
-    EXPECT_TRUE(offer->Closing());
+    EXPECT_EQ(OccupyPanelCtrl::self(), nullptr);  // pressed, and gone at once in the skip style
 }
 
 TEST_F(StandInPanelPresserTest, SwitchedOffItLeavesThePanelOpen) {
