@@ -76,7 +76,7 @@ TEST(WindowRun, ShowsTheStageBoardAtAVirtualTimeAndWritesItAsAPicture) {
     std::string output;
     const int code =
         RunWindow("--content " + content.string() + " --data-dir " + folder.Path("save") +
-                      " --size 1280x720 --screenshot " + shot + " --after 2",
+                      " --size 1280x720 --autoplay --screenshot " + shot + " --after 12",
                   output);
     ASSERT_EQ(code, 0) << output;
     const Colours c = Measure(shot);
@@ -85,7 +85,8 @@ TEST(WindowRun, ShowsTheStageBoardAtAVirtualTimeAndWritesItAsAPicture) {
     // A board of many squares in several colours, not one flat fill.
     EXPECT_GT(c.distinct, 50u);
     EXPECT_LT(c.commonest, 0.8);
-    // The stage really started: its first turn start saved the session files.
+    // The stage really started: once the autopilot has read the opening lessons, the first
+    // turn start saved the session files.
     EXPECT_TRUE(fs::exists(folder.Path("save/StageSessionData"))) << output;
 }
 
