@@ -5,9 +5,10 @@
 #include <fmt/format.h>
 
 #include "apps/sim/SimCommands.h"
+#include "apps/sim/SimOptions.h"
 #include "game/app/Game.h"
-#include "game/app/SceneTags.h"
-#include "game/data/ContentLoader.h"
+#include "game/app/StageRun.h"
+#include "game/data/GameData.h"
 #include "game/stage/StageScene.h"
 #include "platform/files/DataFolder.h"
 #include "platform/log/Log.h"
@@ -17,114 +18,127 @@ namespace vb {
 namespace {
 
 constexpr std::string_view kUsage =
-    "usage: votebank-sim play --stage N [--seed S] [--data-dir D] [--content DIR] [--days K] "
-    "[--resume] [--log]\n";
+    "usage: votebank-sim play --stage N [--seed S] [--data-dir D] [--content DIR]\n"
+    "                         [--user autopilot|random] [--dice fast|physical|LIST]\n"
+    "                         [--days K] [--resume] [--log] [--json]\n";
+
+constexpr std::string_view kHelp =
+    "Plays one stage headless, the user's side by the autopilot, the other by the opponent.\n"
+    "  --stage N        the stage to play (0 to 2 in the packaged content)\n"
+    "  --seed S         the seed of every draw (default 0); the same seed plays the same stage\n"
+    "  --data-dir D     the folder of the save files (default: the game's own)\n"
+    "  --content DIR    content files in place of the packaged ones\n"
+    "  --user U         autopilot (sensible, the default) or random (taps any button)\n"
+    "  --dice M         physical (default), fast (values drawn only), or a list such as\n"
+    "                   3,5,1 thrown first, fast after it\n"
+    "  --days K         stop at the turn start after K days, leaving the session files\n"
+    "  --resume         continue from the session files in the data folder\n"
+    "  --log            print the game's log lines to stderr\n"
+    "  --json           print a final summary as JSON instead of the text lines\n"
+    "Exit code 0 on voting day or at the stop, 1 when the stage stalls or breaks a rule of\n"
+    "the game's state (each printed to stderr), 2 for a bad command line.\n";
 
 struct PlayOptions {
-    int stage = -1;
-    std::uint64_t seed = 0;
+    StageRun::Options run{.dice = DiceMode::Physical};
     std::string data_dir;
     std::string content;
-    int days = -1;  // play to voting day
-    bool resume = false;
     bool log = false;
+    bool json = false;
+    bool has_stage = false;
 };
 
-std::optional<long long> ParseNumber(const std::string& text) {
-    try {
-        std::size_t used = 0;
-        long long value = std::stoll(text, &used);
-        if (used == text.size()) return value;
-    } catch (...) {
+bool ParseValue(PlayOptions& o, const std::string& a, const std::string& value,
+                std::string& error) {
+    const auto number = SimOptions::Number(value, 0, a == "--seed" ? INT64_MAX : 100000);
+    if (a == "--data-dir") {
+        o.data_dir = value;
+    } else if (a == "--content") {
+        o.content = value;
+    } else if (a == "--user") {
+        auto user = SimOptions::User(value);
+        if (!user) error = fmt::format("--user takes autopilot or random, not '{}'", value);
+        o.run.user = user.value_or(StageRun::User::Autopilot);
+    } else if (a == "--dice") {
+        auto dice = SimOptions::Dice(value, o.run.dice_values);
+        if (!dice) error = fmt::format("--dice takes fast, physical or values 1 to 6 like 3,5,1");
+        o.run.dice = dice.value_or(DiceMode::Physical);
+    } else if (a == "--stage" || a == "--seed" || a == "--days") {
+        if (!number) {
+            error = fmt::format("{} takes a whole number, not '{}'", a, value);
+        } else if (a == "--stage") {
+            o.run.stage = static_cast<int>(*number);
+            o.has_stage = true;
+        } else if (a == "--seed") {
+            o.run.seed = static_cast<std::uint64_t>(*number);
+        } else {
+            o.run.days = static_cast<int>(*number);
+        }
+    } else {
+        error = fmt::format("unknown option '{}'", a);
     }
-    return std::nullopt;
+    return error.empty();
 }
 
 std::optional<PlayOptions> ParseOptions(const SimArgs& args, std::string& error) {
     PlayOptions o;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
-        if (a == "--resume") {
-            o.resume = true;
-            continue;
-        }
-        if (a == "--log") {
-            o.log = true;
-            continue;
-        }
-        if (i + 1 >= args.size()) {
+        if (a == "--resume" || a == "--log" || a == "--json") {
+            (a == "--resume" ? o.run.resume : a == "--log" ? o.log : o.json) = true;
+        } else if (i + 1 >= args.size()) {
             error = fmt::format("{} needs a value", a);
-            return std::nullopt;
-        }
-        const std::string& value = args[++i];
-        if (a == "--data-dir") {
-            o.data_dir = value;
-        } else if (a == "--content") {
-            o.content = value;
-        } else if (a == "--stage" || a == "--seed" || a == "--days") {
-            auto number = ParseNumber(value);
-            if (!number || *number < 0 || (a != "--seed" && *number > 100000)) {
-                error = fmt::format("{} takes a whole number, not '{}'", a, value);
-                return std::nullopt;
-            }
-            if (a == "--stage") o.stage = static_cast<int>(*number);
-            if (a == "--seed") o.seed = static_cast<std::uint64_t>(*number);
-            if (a == "--days") o.days = static_cast<int>(*number);
         } else {
-            error = fmt::format("unknown option '{}'", a);
-            return std::nullopt;
+            ParseValue(o, a, args[++i], error);
         }
+        if (!error.empty()) return std::nullopt;
     }
-    if (o.stage < 0) error = "--stage is required";
+    if (!o.has_stage) error = "--stage is required";
     return error.empty() ? std::optional(o) : std::nullopt;
 }
 
-// Plays the stage until voting day has been confirmed or the given days have passed
-// (stopping at the next turn start, whose files are then on the disk).
-int Play(Game& game, StageScene& scene, const PlayOptions& o) {
-    StageManager& sm = scene.stageManager();
-    int first_countdown = -1;  // read at the first turn start, once the session is loaded
-    bool stop = false, voted = false;
-    sm.OnPlayersTurnEvent.Add([&](int) {
-        int countdown = scene.stageSession().Data()._current_countdown;
-        if (first_countdown < 0) first_countdown = countdown;
-        if (o.days >= 0 && first_countdown - countdown >= o.days) stop = true;
-    });
-    sm.OnShowVotingResultEvent.Add([&](bool, bool) { voted = true; });
-    if (!scene.Start()) return 1;
-    if (!game.scheduler().RunUntil([&] { return stop || voted; }, 1e6, 0.05)) {
-        fmt::print(stderr, "votebank-sim play: the stage did not come to a stop\n");
-        return 1;
-    }
-    const auto& stage = scene.stageSession().Data();
-    if (voted) {
-        int ours = scene.player(0).Total_Popularity(), theirs = scene.player(1).Total_Popularity();
-        sm.SessionEnd();
+void PrintText(StageRun& run, StageRun::Outcome outcome) {
+    const StageSummary& s = run.Summary();
+    StageManager& sm = run.scene().stageManager();
+    if (outcome == StageRun::Outcome::Voted) {
         fmt::print("voting day: {} ({} to {}){}; session files deleted, next scene {}\n",
-                   sm.Win() ? "won" : "lost", ours, theirs,
+                   s.winner == 0 ? "won" : "lost", s.sides[0].popularity, s.sides[1].popularity,
                    sm.First_time_stage_clear() ? ", first clear" : "",
-                   game.gameManager().Destination_scene());
-        return 0;
+                   run.game().gameManager().Destination_scene());
+        return;
     }
-    const GameData& data = game.gameData();
-    fmt::print("day {} of {}: countdown {}, candidate {} to play\n",
-               sm.StageData()->Countdown() - stage._current_countdown + 1,
-               sm.StageData()->Countdown(), stage._current_countdown, stage._whose_turn);
+    const int countdown = run.scene().stageSession().Data()._current_countdown;
+    fmt::print("day {} of {}: countdown {}, candidate {} to play\n", s.days + 1,
+               sm.StageData()->Countdown(), countdown,
+               run.scene().stageSession().Data()._whose_turn);
+    const GameData& data = run.game().gameData();
     fmt::print("saved: {}\n       {}\n       {}\n       {}\n", data.Stage_session_save_file(),
                data.User_session_save_file(), data.Opponent_session_save_file(),
                data.User_data_save_file());
-    game.userData().OnApplicationQuit(SceneTags::STAGE[static_cast<std::size_t>(o.stage)]);
-    return 0;
+}
+
+int Report(StageRun& run, StageRun::Outcome outcome, const PlayOptions& o) {
+    if (o.json) {
+        fmt::print("{}\n", run.Summary().ToJson());
+    } else {
+        PrintText(run, outcome);
+    }
+    int code = 0;
+    if (outcome == StageRun::Outcome::Stalled) {
+        fmt::print(stderr, "votebank-sim play: the stage did not come to a stop\n");
+        code = 1;
+    }
+    for (const std::string& v : run.Violations()) {
+        fmt::print(stderr, "votebank-sim play: broken rule: {}\n", v);
+        code = 1;
+    }
+    return code;
 }
 
 }  // namespace
 
 int RunPlay(const SimArgs& args) {
     if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
-        fmt::print(
-            "{}Plays a stage with stand-in turns and leaves its session files in the data "
-            "folder; --resume continues the saved stage.\n",
-            kUsage);
+        fmt::print("{}{}", kUsage, kHelp);
         return 0;
     }
     std::string error;
@@ -135,50 +149,25 @@ int RunPlay(const SimArgs& args) {
     }
     const PlayOptions& o = *options;
     StreamLogSink sink(stderr, o.log ? LogLevel::Info : LogLevel::Warning);
-    auto content = ContentLoader::LoadDirectory(
-        o.content.empty() ? ContentLoader::DefaultDirectory() : o.content);
-    if (!content.ok()) {
-        for (const auto& e : content.errors)
-            fmt::print(stderr, "{}\n", e.Text());
-        return 1;
-    }
-    if (o.stage >= content.data->GetStageCount()) {
-        fmt::print(stderr, "votebank-sim play: the game has no stage {}\n", o.stage);
+    auto content = SimOptions::LoadContent(o.content);
+    if (!content) return 1;
+    if (o.run.stage >= content->GetStageCount()) {
+        fmt::print(stderr, "votebank-sim play: the game has no stage {}\n", o.run.stage);
         return 2;
     }
     DataFolder folder(o.data_dir);
     folder.Path(GameData::_user_data_save_file);  // creates the folder
-    content.data->_data_folder = folder.Dir();
-    Game game(content.data, Game::Config{o.seed, "", nullptr});
-    UserDataManager& user = game.userData();
-    user.ReadData(content.data->User_data_save_file());
-    if (!user.LoadProblem().empty()) fmt::print(stderr, "{}\n", user.LoadProblem());
-    if (o.resume) {
-        if (user.Data().Current_stage() != o.stage) {
-            fmt::print(stderr, "votebank-sim play: no saved session of stage {} in {}\n", o.stage,
-                       folder.Dir());
-            return 1;
-        }
-    } else {
-        game.gameManager().DeleteStageSessionFiles();
-    }
-    user.StartChallengingStage(o.stage);
-    user.Data().Current_stage(o.stage);
-    std::vector<std::string> errors;
-    auto scene = StageScene::Create(game, errors);
-    if (!scene) {
-        for (const auto& e : errors)
-            fmt::print(stderr, "{}\n", e);
+    content->_data_folder = folder.Dir();
+    StageRun run(content, o.run, nullptr);
+    if (!run.Prepare(error)) {
+        fmt::print(stderr, "votebank-sim play: {}{}\n", error,
+                   o.run.resume ? " in " + folder.Dir() : "");
         return 1;
     }
-    if (o.resume && !scene->sessionFiles().Exists()) {
-        fmt::print(stderr, "votebank-sim play: no saved session of stage {} in {}\n", o.stage,
-                   folder.Dir());
-        return 1;
-    }
-    fmt::print("stage {}, seed {}: {}\n", o.stage, o.seed,
-               o.resume ? "resuming the saved session" : "new session");
-    return Play(game, *scene, o);
+    if (!o.json)
+        fmt::print("stage {}, seed {}: {}\n", o.run.stage, o.run.seed,
+                   o.run.resume ? "resuming the saved session" : "new session");
+    return Report(run, run.Play(), o);
 }
 
 }  // namespace vb

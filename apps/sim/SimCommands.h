@@ -13,6 +13,7 @@ using SimArgs = std::vector<std::string>;
 // One file per command, each answering the program's exit code.
 int RunCheckContent(const SimArgs& args);
 int RunPlay(const SimArgs& args);
+int RunBalance(const SimArgs& args);
 int RunStory(const SimArgs& args);
 
 struct SimCommand {
@@ -26,8 +27,10 @@ struct SimCommand {
 inline constexpr std::array kSimCommands{
     SimCommand{"check-content", "check-content [DIR]",
                "check the content files of DIR (default: the packaged ones)", &RunCheckContent},
-    SimCommand{"play", "play --stage N [...]", "play a stage with stand-in turns; see play --help",
+    SimCommand{"play", "play --stage N [...]", "play one stage headless; see play --help",
                &RunPlay},
+    SimCommand{"balance", "balance --stage N --games K",
+               "measure many seeded stages; see balance --help", &RunBalance},
     SimCommand{"story", "story [--opening] FILE...", "print what a player sees of story scripts",
                &RunStory},
 };

@@ -1,0 +1,187 @@
+#include "game/app/StageRun.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
+#include "game/abilities/AllyBaseData.h"
+#include "game/app/Game.h"
+#include "game/board/ElectoralTile.h"
+#include "game/data/GameData.h"
+#include "game/stage/SessionInvariants.h"
+#include "game/stage/StageScene.h"
+#include "game/ui/RandomUserInput.h"
+
+namespace vb {
+
+namespace {
+
+constexpr double kFrame = 0.05;
+constexpr std::uint64_t kDiceStream = 6;
+
+// SplitMix64's finaliser: turns the seed, day and candidate into unrelated streams.
+std::uint64_t Mix(std::uint64_t x) {
+    x += 0x9E3779B97F4A7C15ull;
+    x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ull;
+    x = (x ^ (x >> 27)) * 0x94D049BB133111EBull;
+    return x ^ (x >> 31);
+}
+
+bool Pinned(const PlayerSessionDataManager& pm) {
+    return std::abs(pm.Money()) >= PlayerSessionData::kMaxMoney ||
+           std::abs(pm.Total_Popularity()) >= PlayerSessionData::kMaxPopularity;
+}
+
+}  // namespace
+
+StageRun::StageRun(std::shared_ptr<const GameData> content, Options options, FileSystem* files)
+    : content_(std::move(content)), options_(std::move(options)), files_(files) {
+    summary_.stage = options_.stage;
+    summary_.seed = options_.seed;
+}
+
+StageRun::~StageRun() = default;
+
+bool StageRun::Prepare(std::string& error) {
+    if (options_.stage < 0 || options_.stage >= content_->GetStageCount()) {
+        error = fmt::format("the game has no stage {}", options_.stage);
+        return false;
+    }
+    game_ = std::make_unique<Game>(content_, Game::Config{options_.seed, "", files_});
+    UserDataManager& user = game_->userData();
+    user.ReadData(content_->User_data_save_file());
+    const std::string no_save = fmt::format("no saved session of stage {}", options_.stage);
+    if (options_.resume && user.Data().Current_stage() != options_.stage) {
+        error = no_save;
+        return false;
+    }
+    if (!options_.resume) game_->gameManager().DeleteStageSessionFiles();
+    user.StartChallengingStage(options_.stage);
+    user.Data().Current_stage(options_.stage);
+    std::vector<std::string> errors;
+    scene_ = StageScene::Create(*game_, errors);
+    if (scene_ == nullptr) {
+        error = fmt::format("{}", fmt::join(errors, "\n"));
+        return false;
+    }
+    if (options_.resume && !scene_->sessionFiles().Exists()) {
+        error = no_save;
+        return false;
+    }
+    Attach();
+    return true;
+}
+
+void StageRun::Attach() {
+    StageScene& scene = *scene_;
+    scene.rollDice().SetMode(options_.dice);
+    if (!options_.dice_values.empty()) {
+        scene.rollDice().SetMode(DiceMode::Fast);
+        scene.diceRandom().Script({options_.dice_values.begin(), options_.dice_values.end()});
+    }
+    if (options_.user == User::Random) {
+        scene.userAutopilot().SetEnabled(false);
+        randomUser_ =
+            std::make_unique<RandomUserInput>(game_->scheduler(), game_->ui(), options_.seed);
+    }
+    invariants_ = std::make_unique<SessionInvariants>(scene);
+    StageManager& sm = scene.stageManager();
+    sm.OnSessionLoadedEvent.Add([this] { Reseed(); });
+    sm.EndPlayersTurnEvent.Add([this](int) { Reseed(); });
+    sm.OnPlayersTurnEvent.Add([this](int who) { OnTurnStart(who); });
+    sm.OnShowVotingResultEvent.Add([this](bool, bool) { voted_ = true; });
+    for (int i = 0; i < 2; ++i) {
+        PlayerSessionDataManager& pm = scene.player(i);
+        pm.OnSetCurrentTileEvent.Add([this, &pm](Tile* tile) {
+            if (tile != nullptr && pm.Steps_to_go() == 0)
+                ++summary_.landings[static_cast<std::size_t>(tile->GetTileType())];
+        });
+        auto pinned = [this, &pm, i] {
+            if (Pinned(pm)) summary_.sides[static_cast<std::size_t>(i)].pinned = true;
+        };
+        pm.OnMoneyChangedEvent.Add(pinned);
+        pm.OnPopularityChangedEvent.Add(pinned);
+    }
+}
+
+// The stage's draws from here on depend on the seed, the day and whose turn it is only.
+void StageRun::Reseed() {
+    const auto& data = scene_->stageSession().Data();
+    const std::uint64_t key =
+        Mix(options_.seed ^ Mix(static_cast<std::uint64_t>(data._current_countdown) * 2 +
+                                static_cast<std::uint64_t>(data._whose_turn)));
+    game_->random() = Random(Mix(key + 1));
+    if (options_.dice_values.empty()) scene_->diceRandom() = Random(Mix(key + 2), kDiceStream);
+    if (randomUser_) randomUser_->Reseed(Mix(key + 3));
+}
+
+void StageRun::OnTurnStart(int who) {
+    const int countdown = scene_->stageSession().Data()._current_countdown;
+    const int total = scene_->stageManager().StageData()->Countdown();
+    if (start_countdown_ < 0) {
+        start_countdown_ = countdown;
+        summary_.turns = (total - countdown) * 2 + who;
+    }
+    ++summary_.turns;
+    if (options_.days >= 0 && start_countdown_ - countdown >= options_.days) stop_ = true;
+    if (who != 0) return;
+    for (std::size_t i = 0; i < 2; ++i) {
+        const auto& tiles = scene_->board().ElectoralTiles();
+        if (std::any_of(tiles.begin(), tiles.end(), [i](ElectoralTile* t) {
+                return t->GetOwner() == static_cast<int>(i) && t->GetData().Is_stronghold();
+            }))
+            ++summary_.sides[i].stronghold_days;
+    }
+    if (countdown == std::max(1, total / 3)) {
+        const int lead =
+            scene_->player(0).Total_Popularity() - scene_->player(1).Total_Popularity();
+        summary_.leader_at_two_thirds = lead > 0 ? 0 : lead < 0 ? 1 : -1;
+    }
+}
+
+StageRun::Outcome StageRun::Play() {
+    StageManager& sm = scene_->stageManager();
+    if (!scene_->Start()) return Outcome::Stalled;
+    bool stopped = game_->scheduler().RunUntil([this] { return stop_ || voted_; },
+                                               options_.max_seconds, kFrame);
+    // A stop ends the run on the turn start just reached; the session files are written.
+    stop_ = stop_ && !voted_;
+    invariants_->CheckNow();
+    Collect();
+    if (voted_) {
+        sm.SessionEnd();
+        return Outcome::Voted;
+    }
+    game_->userData().OnApplicationQuit(fmt::format("Stage{}", sm.StageData()->Stage_num()));
+    return stopped ? Outcome::Stopped : Outcome::Stalled;
+}
+
+void StageRun::Collect() {
+    const auto& data = scene_->stageSession().Data();
+    summary_.voted = voted_;
+    summary_.winner = voted_ ? (scene_->stageManager().Win() ? 0 : 1) : -1;
+    summary_.days = scene_->stageManager().StageData()->Countdown() - data._current_countdown;
+    for (std::size_t i = 0; i < 2; ++i) {
+        const PlayerSessionDataManager& pm = scene_->player(static_cast<int>(i));
+        StageSummary::Side& side = summary_.sides[i];
+        side.money = pm.Money();
+        side.popularity = pm.Total_Popularity();
+        side.crystals = pm.CrystalNum();
+        side.allies.clear();
+        for (const AllyBaseData* ally : pm.Allies())
+            side.allies.push_back(ally->character_name());
+        side.squares_by_level = {};
+        for (const ElectoralTile* tile : scene_->board().ElectoralTiles()) {
+            if (tile->GetOwner() == static_cast<int>(i))
+                ++side.squares_by_level[static_cast<std::size_t>(tile->GetLevel())];
+        }
+    }
+}
+
+std::vector<std::string> StageRun::Violations() const {
+    return invariants_ ? invariants_->Violations() : std::vector<std::string>();
+}
+
+}  // namespace vb

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/app/StageSummary.h"
+#include "platform/dice/DiceRolls.h"
+
+namespace vb {
+
+class FileSystem;
+class Game;
+class GameData;
+class RandomUserInput;
+class SessionInvariants;
+class StageScene;
+
+// One stage played headless from start (or from its session files) to voting day or to a
+// given day: the game, the stage scene, the user's side played by the autopilot or by
+// random taps, and the figures of the result. Each run owns all of its state, so several
+// may play at once on different threads.
+//
+// Every turn start reseeds the game's draws from the seed, the day and the candidate, so
+// a stage resumed from its files plays on exactly as an uninterrupted one.
+class StageRun {
+  public:
+    enum class User { Autopilot, Random };
+    enum class Outcome { Voted, Stopped, Stalled };
+
+    struct Options {
+        int stage = 0;
+        std::uint64_t seed = 0;
+        User user = User::Autopilot;
+        DiceMode dice = DiceMode::Fast;
+        // Scripted die values thrown first, then fast dice.
+        std::vector<int> dice_values{};
+        // Stop at the turn start once this many days have passed; -1 plays to voting day.
+        int days = -1;
+        // Continue from the session files instead of starting anew.
+        bool resume = false;
+        // Virtual seconds after which the stage counts as stalled.
+        double max_seconds = 200000;
+    };
+
+    // content's data folder holds the save files; files none means the machine's own.
+    StageRun(std::shared_ptr<const GameData> content, Options options, FileSystem* files);
+    ~StageRun();
+    StageRun(const StageRun&) = delete;
+    StageRun& operator=(const StageRun&) = delete;
+
+    // Builds the game and the scene; false with the reason when the stage cannot be played
+    // (no such stage, a bad board, nothing saved to resume).
+    bool Prepare(std::string& error);
+    // Plays it; a voted stage is ended and its files deleted, a stopped one leaves them.
+    Outcome Play();
+
+    const StageSummary& Summary() const { return summary_; }
+    std::vector<std::string> Violations() const;
+    Game& game() { return *game_; }
+    StageScene& scene() { return *scene_; }
+
+  private:
+    void Attach();
+    void OnTurnStart(int who);
+    void Reseed();
+    void Collect();
+
+    std::shared_ptr<const GameData> content_;
+    Options options_;
+    FileSystem* files_;
+    std::unique_ptr<Game> game_;
+    std::unique_ptr<StageScene> scene_;
+    std::unique_ptr<RandomUserInput> randomUser_;
+    std::unique_ptr<SessionInvariants> invariants_;
+    StageSummary summary_;
+    int start_countdown_ = -1;
+    bool stop_ = false;
+    bool voted_ = false;
+};
+
+}  // namespace vb

@@ -1,0 +1,29 @@
+#include "game/app/StageSummary.h"
+
+#include <nlohmann/json.hpp>
+
+namespace vb {
+
+namespace {
+
+nlohmann::json SideJson(const StageSummary::Side& side) {
+    return {{"money", side.money},
+            {"popularity", side.popularity},
+            {"crystals", side.crystals},
+            {"allies", side.allies},
+            {"squares_by_level", side.squares_by_level}};
+}
+
+}  // namespace
+
+std::string StageSummary::ToJson() const {
+    nlohmann::json j = {{"stage", stage}, {"seed", seed}, {"voted", voted}};
+    j["winner"] = winner == 0 ? "user" : winner == 1 ? "opponent" : nullptr;
+    j["days"] = days;
+    j["turns"] = turns;
+    j["user"] = SideJson(sides[0]);
+    j["opponent"] = SideJson(sides[1]);
+    return j.dump();
+}
+
+}  // namespace vb

@@ -1,0 +1,136 @@
+#include "game/app/StageRun.h"
+
+#include <gtest/gtest.h>
+
+#include "game/app/Game.h"
+#include "game/data/ContentLoader.h"
+#include "game/stage/SessionInvariants.h"
+#include "game/stage/StageScene.h"
+#include "platform/files/MemoryFileSystem.h"
+
+namespace vb {
+namespace {
+
+std::shared_ptr<GameData> Packaged() {
+    auto content = ContentLoader::LoadDirectory(ContentLoader::DefaultDirectory());
+    EXPECT_TRUE(content.ok());
+    if (content.ok()) content.data->_data_folder = "save";
+    return content.data;
+}
+
+struct Played {
+    StageRun::Outcome outcome;
+    StageSummary summary;
+    std::vector<std::string> violations;
+};
+
+Played Play(const std::shared_ptr<GameData>& content, StageRun::Options options,
+            FileSystem& files) {
+    StageRun run(content, options, &files);
+    std::string error;
+    EXPECT_TRUE(run.Prepare(error)) << error;
+    if (!error.empty()) return {StageRun::Outcome::Stalled, {}, {error}};
+    StageRun::Outcome outcome = run.Play();
+    return {outcome, run.Summary(), run.Violations()};
+}
+
+// The state a finished stage must be in, whatever was pressed.
+void ExpectSound(const Played& p, int stage, std::uint64_t seed) {
+    SCOPED_TRACE(testing::Message() << "stage " << stage << ", seed " << seed);
+    ASSERT_EQ(p.outcome, StageRun::Outcome::Voted);
+    EXPECT_TRUE(p.violations.empty()) << p.violations.front();
+    EXPECT_EQ(p.summary.turns, 2 * p.summary.days);
+    EXPECT_EQ(p.summary.winner,
+              p.summary.sides[0].popularity > p.summary.sides[1].popularity ? 0 : 1);
+}
+
+TEST(StageRunSoak, RandomPressesWithPhysicalDiceEndEveryStageSoundly) {
+    auto content = Packaged();
+    ASSERT_NE(content, nullptr);
+    for (int stage = 0; stage < content->GetStageCount(); ++stage) {
+        for (std::uint64_t seed = 1; seed <= 4; ++seed) {
+            MemoryFileSystem files;
+            StageRun::Options o{.stage = stage,
+                                .seed = seed,
+                                .user = StageRun::User::Random,
+                                .dice = DiceMode::Physical};
+            ExpectSound(Play(content, o, files), stage, seed);
+        }
+    }
+}
+
+TEST(StageRunSoak, TheAutopilotEndsEveryStageSoundly) {
+    auto content = Packaged();
+    ASSERT_NE(content, nullptr);
+    for (int stage = 0; stage < content->GetStageCount(); ++stage) {
+        for (std::uint64_t seed = 1; seed <= 10; ++seed) {
+            MemoryFileSystem files;
+            ExpectSound(Play(content, {.stage = stage, .seed = seed}, files), stage, seed);
+        }
+    }
+}
+
+TEST(StageRun, ASeedReplaysAndAStopWithResumePlaysOnAsAnUninterruptedRun) {
+    auto content = Packaged();
+    ASSERT_NE(content, nullptr);
+    for (StageRun::User user : {StageRun::User::Autopilot, StageRun::User::Random}) {
+        for (int stage = 0; stage < content->GetStageCount(); ++stage) {
+            SCOPED_TRACE(testing::Message() << "stage " << stage);
+            StageRun::Options o{.stage = stage, .seed = 7, .user = user};
+            MemoryFileSystem a, b, c;
+            const Played whole = Play(content, o, a);
+            EXPECT_EQ(Play(content, o, b).summary.ToJson(), whole.summary.ToJson());
+
+            o.days = 3;
+            const Played first = Play(content, o, c);
+            ASSERT_EQ(first.outcome, StageRun::Outcome::Stopped);
+            EXPECT_EQ(first.summary.days, 3);
+            o.days = -1;
+            o.resume = true;
+            const Played rest = Play(content, o, c);
+            EXPECT_EQ(rest.summary.ToJson(), whole.summary.ToJson());
+        }
+    }
+}
+
+TEST(StageRun, ResumingWithoutSavedFilesOrAnUnknownStageIsRefused) {
+    auto content = Packaged();
+    ASSERT_NE(content, nullptr);
+    MemoryFileSystem files;
+    std::string error;
+    StageRun none(content, {.stage = 0, .resume = true}, &files);
+    EXPECT_FALSE(none.Prepare(error));
+    EXPECT_EQ(error, "no saved session of stage 0");
+    StageRun unknown(content, {.stage = 9}, &files);
+    EXPECT_FALSE(unknown.Prepare(error));
+    EXPECT_EQ(error, "the game has no stage 9");
+}
+
+TEST(SessionInvariants, TurnsMustAlternateAndTheCountdownFallAfterTheOpponentsTurn) {
+    auto content = Packaged();
+    ASSERT_NE(content, nullptr);
+    MemoryFileSystem files;
+    StageRun run(content, {.stage = 0}, &files);
+    std::string error;
+    ASSERT_TRUE(run.Prepare(error)) << error;
+    StageScene& scene = run.scene();
+    SessionInvariants watch(scene);
+    auto turn = [&](int who, int countdown) {
+        scene.stageSession().Data()._current_countdown = countdown;
+        scene.stageManager().OnPlayersTurnEvent.Invoke(who);
+    };
+    turn(0, 10);
+    turn(1, 10);
+    turn(0, 9);
+    EXPECT_TRUE(watch.Ok());
+    turn(0, 9);
+    turn(1, 8);
+    turn(0, 8);
+    EXPECT_EQ(watch.Violations(),
+              (std::vector<std::string>{"candidate 0 plays twice in a row",
+                                        "countdown went from 9 to 8 at candidate 1's turn",
+                                        "countdown went from 8 to 8 at candidate 0's turn"}));
+}
+
+}  // namespace
+}  // namespace vb
