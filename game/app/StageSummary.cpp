@@ -18,7 +18,8 @@ nlohmann::json SideJson(const StageSummary::Side& side) {
 
 std::string StageSummary::ToJson() const {
     nlohmann::json j = {{"stage", stage}, {"seed", seed}, {"voted", voted}};
-    j["winner"] = winner == 0 ? "user" : winner == 1 ? "opponent" : nullptr;
+    j["winner"] = nullptr;
+    if (winner >= 0) j["winner"] = winner == 0 ? "user" : "opponent";
     j["days"] = days;
     j["turns"] = turns;
     j["user"] = SideJson(sides[0]);

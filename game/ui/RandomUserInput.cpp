@@ -39,6 +39,8 @@ bool RandomUserInput::TapOne() {
 
 void RandomUserInput::Reseed(std::uint64_t seed) {
     random_ = Random(seed, kTapStream);
+    handles_.CancelAll();
+    Schedule();
 }
 
 void RandomUserInput::Schedule() {

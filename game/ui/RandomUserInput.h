@@ -27,8 +27,8 @@ class RandomUserInput {
     static std::vector<ui::Button*> TappableButtons(ui::UIModel& model);
     // Taps one of them; false when there is none.
     bool TapOne();
-    // Reseeds the choice, as the simulator does at each turn start so a resumed stage
-    // taps as an uninterrupted one.
+    // Reseeds the choice and starts the taps' rhythm anew, as the simulator does at each
+    // turn start so a resumed stage taps as an uninterrupted one.
     void Reseed(std::uint64_t seed);
 
   private:

@@ -20,7 +20,7 @@ class MemoryFileSystem : public FileSystem {
     bool SyncFile(const std::string& path) override { return files_.contains(path); }
     bool Rename(const std::string& from, const std::string& to) override;
     bool Remove(const std::string& path) override;
-    bool SyncDirectory(const std::string& dir) override { return Exists(dir); }
+    bool SyncDirectory(const std::string&) override { return true; }
     bool CreateDirectories(const std::string& dir) override;
 
   private:

@@ -22,8 +22,9 @@ struct RunResult {
     std::string output;  // stdout and stderr together
 };
 
-RunResult RunSim(const std::string& args) {
-    const std::string command = std::string(VOTEBANK_SIM_PATH) + " " + args + " 2>&1";
+// stderr goes with stdout unless told where else.
+RunResult RunSim(const std::string& args, const std::string& stderr_to = "&1") {
+    const std::string command = std::string(VOTEBANK_SIM_PATH) + " " + args + " 2>" + stderr_to;
     std::FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return {-1, ""};
     std::string output;
@@ -99,6 +100,62 @@ TEST(PlayCommand, PlaysSomeDaysLeavesTheFilesAndResumesFromThem) {
     RunResult nothing = RunSim(common + " --resume");
     EXPECT_EQ(nothing.exit_code, 1);
     EXPECT_EQ(RunSim("play --stage x").exit_code, 2);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PlayCommand, TheJsonSummaryAgreesWithItselfAndASeedReplaysIt) {
+    vb::test::TempFolder folder;
+    const std::string common =
+        "play --stage 1 --seed 4 --dice fast --json --data-dir " + folder.Path("save");
+    RunResult run = RunSim(common, "/dev/null");
+    ASSERT_EQ(run.exit_code, 0) << run.output;
+    const auto summary = nlohmann::json::parse(run.output);
+    EXPECT_EQ(summary["stage"], 1);
+    EXPECT_TRUE(summary["voted"]);
+    EXPECT_EQ(summary["turns"], 2 * summary["days"].get<int>());
+    const bool user_ahead = summary["user"]["popularity"] > summary["opponent"]["popularity"];
+    EXPECT_EQ(summary["winner"], user_ahead ? "user" : "opponent");
+    for (const char* side : {"user", "opponent"}) {
+        int squares = 0;
+        for (int n : summary[side]["squares_by_level"])
+            squares += n;
+        EXPECT_LE(squares, 40);
+        EXPECT_LE(summary[side]["crystals"].get<int>(), 9);
+    }
+    EXPECT_EQ(RunSim(common, "/dev/null").output, run.output);
+}
+
+TEST(PlayCommand, RefusesBadValuesAndExplainsItself) {
+    RunResult help = RunSim("play --help");
+    EXPECT_EQ(help.exit_code, 0);
+    for (const char* option : {"--user", "--dice", "--days", "--resume", "--json"})
+        EXPECT_NE(help.output.find(option), std::string::npos) << option;
+    for (const char* bad : {"--user lazy", "--dice 7", "--dice 3,,4", "--dice slow", "--days -1",
+                            "--seed x", "--colour red"}) {
+        RunResult r = RunSim(std::string("play --stage 0 ") + bad);
+        EXPECT_EQ(r.exit_code, 2) << bad << ": " << r.output;
+    }
+    EXPECT_EQ(RunSim("play --stage 5").exit_code, 2);
+}
+
+TEST(BalanceCommand, ReportsTheFiguresOfSeededGamesOnSeveralThreads) {
+    RunResult run = RunSim("balance --stage 0 --games 8 --seed 3 --jobs 3");
+    ASSERT_EQ(run.exit_code, 0) << run.output;
+    for (const char* line :
+         {"stage 0: 8 games (seeds 3 to 10), 8 ended on voting day", "user      wins",
+          "opponent  wins", "average final margin", "leader with a third of the days left",
+          "moves ended per game: electoral", "average days with a stronghold",
+          "games with money or popularity at its limit: 0",
+          "games that did not end or broke a rule: 0"}) {
+        EXPECT_NE(run.output.find(line), std::string::npos) << line << "\n" << run.output;
+    }
+    // The same seeds give the same figures, however many threads play them.
+    EXPECT_EQ(RunSim("balance --stage 0 --games 8 --seed 3 --jobs 1").output, run.output);
+    EXPECT_EQ(RunSim("balance --stage 0").exit_code, 2);
+    EXPECT_EQ(RunSim("balance --stage 0 --games 2 --jobs 0").exit_code, 2);
 }
 
 }  // namespace

@@ -73,10 +73,11 @@ TEST(StageRunSoak, TheAutopilotEndsEveryStageSoundly) {
 TEST(StageRun, ASeedReplaysAndAStopWithResumePlaysOnAsAnUninterruptedRun) {
     auto content = Packaged();
     ASSERT_NE(content, nullptr);
-    for (StageRun::User user : {StageRun::User::Autopilot, StageRun::User::Random}) {
+    for (DiceMode dice : {DiceMode::Fast, DiceMode::Physical}) {
         for (int stage = 0; stage < content->GetStageCount(); ++stage) {
-            SCOPED_TRACE(testing::Message() << "stage " << stage);
-            StageRun::Options o{.stage = stage, .seed = 7, .user = user};
+            SCOPED_TRACE(testing::Message() << "stage " << stage
+                                            << (dice == DiceMode::Fast ? ", fast" : ", physical"));
+            StageRun::Options o{.stage = stage, .seed = 7, .dice = dice};
             MemoryFileSystem a, b, c;
             const Played whole = Play(content, o, a);
             EXPECT_EQ(Play(content, o, b).summary.ToJson(), whole.summary.ToJson());
@@ -91,6 +92,16 @@ TEST(StageRun, ASeedReplaysAndAStopWithResumePlaysOnAsAnUninterruptedRun) {
             EXPECT_EQ(rest.summary.ToJson(), whole.summary.ToJson());
         }
     }
+}
+
+// Random taps replay from the seed; a resumed run may tap otherwise, since what is on the
+// screen between turns (the map view, the skip switch) is no part of the session files.
+TEST(StageRun, RandomTapsReplayFromTheSeed) {
+    auto content = Packaged();
+    ASSERT_NE(content, nullptr);
+    StageRun::Options o{.stage = 2, .seed = 3, .user = StageRun::User::Random};
+    MemoryFileSystem a, b;
+    EXPECT_EQ(Play(content, o, a).summary.ToJson(), Play(content, o, b).summary.ToJson());
 }
 
 TEST(StageRun, ResumingWithoutSavedFilesOrAnUnknownStageIsRefused) {
@@ -115,21 +126,21 @@ TEST(SessionInvariants, TurnsMustAlternateAndTheCountdownFallAfterTheOpponentsTu
     ASSERT_TRUE(run.Prepare(error)) << error;
     StageScene& scene = run.scene();
     SessionInvariants watch(scene);
+    ASSERT_TRUE(scene.Start());  // the user's first turn, at countdown 15
     auto turn = [&](int who, int countdown) {
         scene.stageSession().Data()._current_countdown = countdown;
         scene.stageManager().OnPlayersTurnEvent.Invoke(who);
     };
-    turn(0, 10);
-    turn(1, 10);
-    turn(0, 9);
+    turn(1, 15);
+    turn(0, 14);
     EXPECT_TRUE(watch.Ok());
-    turn(0, 9);
-    turn(1, 8);
-    turn(0, 8);
+    turn(0, 14);
+    turn(1, 13);
+    turn(0, 13);
     EXPECT_EQ(watch.Violations(),
               (std::vector<std::string>{"candidate 0 plays twice in a row",
-                                        "countdown went from 9 to 8 at candidate 1's turn",
-                                        "countdown went from 8 to 8 at candidate 0's turn"}));
+                                        "countdown went from 14 to 13 at candidate 1's turn",
+                                        "countdown went from 13 to 13 at candidate 0's turn"}));
 }
 
 }  // namespace
