@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -21,8 +22,14 @@ struct LinesActivity : TutorialActivity_Base {
     std::vector<int> shown;
 };
 
-// The stage scene's tutorial, with helpers that read and tap its box.
-struct TutorialFixture : StageUIFixture {
+// The stage scene's tutorial of a stage fixture, with helpers that read and tap its box.
+template <class Base>
+struct WithTutorial : Base {
+    using Base::game;
+    using Base::log;
+    using Base::Run;
+    using Base::scene;
+
     TutorialManager& TM() { return scene->tutorial(); }
     TutorialDialogueManager& Box() { return TM().dialogue(); }
     const std::string& BoxText() { return Box().TextContent.text; }
@@ -45,6 +52,22 @@ struct TutorialFixture : StageUIFixture {
             if (line.rfind("DONE ", 0) == 0) done.push_back(line);
         return done;
     }
+    // The lesson lines typed so far (every line the log shows that lesson lines holds).
+    std::vector<std::string> Typed(const std::vector<std::string>& lines) {
+        std::vector<std::string> typed;
+        for (const std::string& line : log.texts())
+            if (std::find(lines.begin(), lines.end(), line) != lines.end()) typed.push_back(line);
+        return typed;
+    }
+    // lines without the markers.
+    static std::vector<std::string> Spoken(const TutorialActivity_Base& lesson) {
+        std::vector<std::string> spoken;
+        for (const std::string& line : lesson.DialogueLines())
+            if (line != "STOP" && line != "HIDE") spoken.push_back(line);
+        return spoken;
+    }
 };
+
+using TutorialFixture = WithTutorial<StageUIFixture>;
 
 }  // namespace vb::test
