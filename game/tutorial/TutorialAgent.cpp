@@ -6,9 +6,8 @@ namespace vb {
 
 TutorialAgent::TutorialAgent(TutorialManager& manager) : manager_(manager) {}
 
-TutorialAgent::~TutorialAgent() {
-    if (previousTutorial != nullptr) previousTutorial->_Done_Event.Remove(doneToken_);
-}
+// The lessons are the subclasses' own members: they go with their listeners.
+TutorialAgent::~TutorialAgent() = default;
 
 bool TutorialAgent::Recorded(TutorialType type) const {
     return manager_.CheckTutorialRecord(type);

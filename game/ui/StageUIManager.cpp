@@ -40,6 +40,7 @@
 #include "game/ui/PlayerInfoCtrl.h"
 #include "game/ui/PlayerStatusCtrl.h"
 #include "game/ui/UserUICtrl.h"
+#include "game/ui/VotingResultPanelCtrl.h"
 #include "platform/log/Log.h"
 #include "platform/resources/Resources.h"
 #include "platform/ui/Templates.h"
@@ -70,10 +71,13 @@ StageUIManager::~StageUIManager() {
 
 void StageUIManager::OnEnable(StageManager& sm) {
     playersTurn_ = sm.OnPlayersTurnEvent.Subscribe([this](int who) { OnPlayersTurn(who); });
+    votingResult_ = sm.OnShowVotingResultEvent.Subscribe(
+        [this](bool win, bool first) { ShowVotingResultPanel(win, first); });
 }
 
 void StageUIManager::OnDisable() {
     playersTurn_.Reset();
+    votingResult_.Reset();
 }
 
 // Turns.
@@ -95,6 +99,19 @@ void StageUIManager::OnPlayersTurn(int who) {
     for (int i = 0; i < 2; ++i) {
         if (PlayerStatus[i] != nullptr) PlayerStatus[i]->StartTurn(i == who);
     }
+}
+
+VotingResultPanelCtrl& StageUIManager::ShowVotingResultPanel(bool win,
+                                                             bool first_time_stage_clear) {
+    if (userUI != nullptr) userUI->SkipBtnBehindStageUI();
+    BlockInput.SetActive(false);
+    StageManager* sm = StageManager::self();
+    auto& panel = InstantiateStagePanel<VotingResultPanelCtrl>(
+        *sm->StageData(),
+        std::array<const PlayerSessionDataManager*, 2>{sm->GetPlayerData(0), sm->GetPlayerData(1)});
+    handles_.Start(panel.Vote(win, first_time_stage_clear));
+    panel.OnConfirmBtnClickedEvent.Add([sm] { sm->SessionEnd(); });
+    return panel;
 }
 
 PlayerInfoCtrl& StageUIManager::ShowPlayerInfo(ClickPlayerStatus& click, int player_idx) {

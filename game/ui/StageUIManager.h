@@ -49,6 +49,7 @@ struct AllyBaseData;
 class UpgradeTilePanelCtrl;
 class UpgradeViewCamera;
 class UserUICtrl;
+class VotingResultPanelCtrl;
 struct LevelUpgradeInfo;
 
 // The stage screen's overlay: it opens every stage panel a square's event asks for (for the
@@ -108,6 +109,8 @@ class StageUIManager : public ui::View {
     void SkipOpponentTurn(bool skip);
     void OnDirectionChecked(PlayerMoveCtrl& moveCtrl);
     DirectionSelectPanel& ShowDirectionSelect(const std::array<bool, 4>& Possible_NextTile);
+    // Voting day: the result show; its confirm ends the stage session.
+    VotingResultPanelCtrl& ShowVotingResultPanel(bool win, bool first_time_stage_clear);
     // The information card of candidate player_idx; its close gives click's tap back.
     PlayerInfoCtrl& ShowPlayerInfo(ClickPlayerStatus& click, int player_idx);
     // The card on screen; none once closed.
@@ -203,6 +206,7 @@ class StageUIManager : public ui::View {
     Scheduler::Handle reap_ = 0;
     ui::NodeRef warning_;
     Subscription playersTurn_;
+    Subscription votingResult_;
     static thread_local StageUIManager* self_;
 };
 
