@@ -44,6 +44,21 @@ void ExpectSound(const Played& p, int stage, std::uint64_t seed) {
               p.summary.sides[0].popularity > p.summary.sides[1].popularity ? 0 : 1);
 }
 
+TEST(StageRunSoak, RandomPressesWithPhysicalDiceEndEveryStageSoundly) {
+    auto content = Packaged();
+    ASSERT_NE(content, nullptr);
+    for (int stage = 0; stage < content->GetStageCount(); ++stage) {
+        for (std::uint64_t seed = 1; seed <= 4; ++seed) {
+            MemoryFileSystem files;
+            StageRun::Options o{.stage = stage,
+                                .seed = seed,
+                                .user = StageRun::User::Random,
+                                .dice = DiceMode::Physical};
+            ExpectSound(Play(content, o, files), stage, seed);
+        }
+    }
+}
+
 TEST(StageRunSoak, TheAutopilotEndsEveryStageSoundly) {
     auto content = Packaged();
     ASSERT_NE(content, nullptr);
