@@ -33,8 +33,11 @@ void UserAutopilot::SetEnabled(bool enabled) {
 void UserAutopilot::ReadTutorials(TutorialDialogueManager& box) {
     reading_.CancelAll();
     reading_.EveryFrame([this, &box](double) {
-        if (enabled_ && box.ClickDetection.node().activeInHierarchy() && box.HintBtn.activeSelf())
-            box.ClickDetection.Submit();
+        const bool reading = box.ClickDetection.node().activeInHierarchy();
+        // The panel a lesson talks about is answered once its lines have been read.
+        panels_.SetEnabled(enabled_ && !reading);
+        // A quick reader: a tap shows the line being typed whole, the next one goes on.
+        if (enabled_ && reading) box.ClickDetection.Submit();
     });
 }
 

@@ -26,7 +26,8 @@ class UserAutopilot {
     UserAutopilot& operator=(const UserAutopilot&) = delete;
 
     void SetEnabled(bool enabled);
-    // Reads the tutorial's lines too, tapping on once each line is typed out.
+    // Reads the tutorial's lines too, tapping through them frame by frame; the panels wait
+    // while a lesson is being read.
     void ReadTutorials(TutorialDialogueManager& box);
     bool Enabled() const { return enabled_; }
 
