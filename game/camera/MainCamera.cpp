@@ -1,0 +1,95 @@
+#include "game/camera/MainCamera.h"
+
+#include "game/app/GameManager.h"
+#include "game/stage/BoardObject.h"
+#include "game/stage/PlayerSessionDataManager.h"
+#include "game/stage/StageManager.h"
+#include "platform/tween/Tweener.h"
+
+namespace vb {
+
+thread_local MainCamera* MainCamera::self_ = nullptr;
+
+MainCamera* MainCamera::self() {
+    return self_;
+}
+
+MainCamera::MainCamera(Scheduler& scheduler, Tweener& tweener, Camera& camera)
+    : mainCamera(camera), tweener_(tweener), handles_(scheduler) {
+    self_ = this;
+    handles_.EveryFrame([this](double) { Follow(); });
+}
+
+MainCamera::~MainCamera() {
+    tweener_.Kill(move_);
+    if (self_ == this) self_ = nullptr;
+}
+
+void MainCamera::OnEnable(StageManager& sm, std::array<const BoardObject*, 2> pieces) {
+    sm_ = &sm;
+    pieces_ = pieces;
+    loaded_ = sm.OnSessionLoadedEvent.Subscribe([this, &sm] {
+        const PlayerSessionDataManager* current = sm.GetCurrentPlayerData();
+        _target = pieces_[current && current->Player_idx() == 1 ? 1 : 0];
+        turns_ = sm.OnPlayersTurnEvent.Subscribe([this](int who) { TargetAtPlayer(who); });
+    });
+}
+
+void MainCamera::OnDisable() {
+    loaded_.Reset();
+    turns_.Reset();
+}
+
+void MainCamera::Follow() {
+    if (!following_ || isScrolling || _target == nullptr) return;
+    mainCamera.localPosition = _target->localPosition + _displacement;
+}
+
+void MainCamera::TargetAtPlayer(int who) {
+    // Coming back from a story, the camera stays where the story left it.
+    if (GameManager* gm = GameManager::self(); gm != nullptr && gm->ResumePlayersTurn()) return;
+    SetTarget(pieces_[who == 1 ? 1 : 0], {});
+}
+
+void MainCamera::TargetAtPlayer(int who, double delay) {
+    handles_.After(delay, [this, who] { TargetAtPlayer(who); });
+}
+
+void MainCamera::MoveTo(Vector3 to, std::function<void()> done) {
+    following_ = false;
+    tweener_.Kill(move_);
+    const Vector3 from = mainCamera.localPosition;
+    TweenOptions options;
+    options.on_complete = std::move(done);
+    move_ = tweener_.To<Vector3>(
+        from, to, kMoveSeconds, [this](Vector3 p) { mainCamera.localPosition = p; }, options);
+}
+
+void MainCamera::SetTarget(const BoardObject* target, Vector3 offset) {
+    if (target == nullptr) return;
+    MoveTo(target->localPosition + offset, [this, target, offset] {
+        _displacement = offset;
+        _target = target;
+        following_ = true;
+    });
+}
+
+void MainCamera::SetTarget(Vector3 point, Vector3 offset) {
+    MoveTo(point + offset, [this, offset] {
+        _displacement = offset;
+        _target = nullptr;
+        following_ = true;
+    });
+}
+
+void MainCamera::Scrolling(bool on) {
+    if (on == isScrolling) return;
+    isScrolling = on;
+    if (on) {
+        _position_before_scrolling = mainCamera.localPosition;
+    } else {
+        mainCamera.localPosition = _position_before_scrolling;
+    }
+}
+
+}  // namespace vb
