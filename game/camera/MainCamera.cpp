@@ -42,7 +42,7 @@ void MainCamera::OnDisable() {
 
 void MainCamera::Follow() {
     if (!following_ || isScrolling || _target == nullptr) return;
-    mainCamera.localPosition = _target->localPosition + _displacement;
+    mainCamera.localPosition = _target->localPosition + viewOffset + _displacement;
 }
 
 void MainCamera::TargetAtPlayer(int who) {
@@ -67,7 +67,7 @@ void MainCamera::MoveTo(Vector3 to, std::function<void()> done) {
 
 void MainCamera::SetTarget(const BoardObject* target, Vector3 offset) {
     if (target == nullptr) return;
-    MoveTo(target->localPosition + offset, [this, target, offset] {
+    MoveTo(target->localPosition + viewOffset + offset, [this, target, offset] {
         _displacement = offset;
         _target = target;
         following_ = true;
@@ -75,7 +75,8 @@ void MainCamera::SetTarget(const BoardObject* target, Vector3 offset) {
 }
 
 void MainCamera::SetTarget(Vector3 point, Vector3 offset) {
-    MoveTo(point + offset, [this, offset] {
+    MoveTo(point + viewOffset + offset, [this, offset] {
+        // A fixed point: the camera stays there until told otherwise.
         _displacement = offset;
         _target = nullptr;
         following_ = true;

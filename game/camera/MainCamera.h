@@ -27,6 +27,9 @@ class MainCamera {
     static MainCamera* self();
 
     Camera& mainCamera;
+    // Where the eye stands from the point it looks at (a scene value): what the engine's
+    // camera rig holds under its pivot.
+    Vector3 viewOffset;
     Vector3 _displacement;
     Vector3 _position_before_scrolling;
     const BoardObject* _target = nullptr;

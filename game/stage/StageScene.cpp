@@ -94,6 +94,7 @@ StageScene::StageScene(Game& game, const StageData& stage, std::unique_ptr<Board
     userUI_->OnEnable(*stageManager_);
     campaignTiles_->Enable(*stageManager_, stageUI_.get(), stageEffects_.get());
     tutorial_->OnEnable(*stageManager_, *board_);
+    cameras_->OnEnable(*stageManager_, {pieces_[0].get(), pieces_[1].get()}, *userUI_);
     for (auto& box : status_)
         box->OnEnable(*stageManager_);
     countdown_->OnEnable(*stageManager_);
@@ -120,6 +121,9 @@ void StageScene::MakeStageUI(Game& game) {
         directionUI_[i] = std::make_unique<PlayerDirectionUICtrl>(game.templates(), *PM_[i]);
     }
     MakeHUD(game);
+    cameras_ = std::make_unique<StageCameraRig>(game.scheduler(), tweener_);
+    stageUI_->allyCamera = cameras_.get();
+    stageUI_->upgradeCamera = cameras_.get();
 }
 
 // The status boxes, the day counter and the points, under the stage panels.

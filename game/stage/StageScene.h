@@ -7,6 +7,7 @@
 
 #include "game/abilities/AbilityCtrl.h"
 #include "game/board/Board.h"
+#include "game/camera/StageCameraRig.h"
 #include "game/events/CampaignTileEvents.h"
 #include "game/stage/BoardObject.h"
 #include "game/stage/EffectTemplates.h"
@@ -75,6 +76,7 @@ class StageScene {
     StageUIManager& stageUI() { return *stageUI_; }
     UserUICtrl& userUI() { return *userUI_; }
     TutorialManager& tutorial() { return *tutorial_; }
+    StageCameraRig& cameras() { return *cameras_; }
     PlayerStatusCtrl& status(int idx) { return *status_[Index(idx)]; }
     ClickPlayerStatus& clickHead(int idx) { return *clickHead_[Index(idx)]; }
     CountdownCtrl& countdown() { return *countdown_; }
@@ -114,6 +116,7 @@ class StageScene {
     std::unique_ptr<StageUIManager> stageUI_;
     std::unique_ptr<UserUICtrl> userUI_;
     std::array<std::unique_ptr<PlayerDirectionUICtrl>, 2> directionUI_;
+    std::unique_ptr<StageCameraRig> cameras_;
     std::shared_ptr<ui::Node> hud_;
     std::array<std::unique_ptr<PlayerStatusCtrl>, 2> status_;
     std::array<std::unique_ptr<ClickPlayerStatus>, 2> clickHead_;

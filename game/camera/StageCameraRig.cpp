@@ -1,0 +1,46 @@
+#include "game/camera/StageCameraRig.h"
+
+#include "game/board/Tile.h"
+#include "game/ui/UserUICtrl.h"
+
+namespace vb {
+
+namespace {
+
+// Above and behind the followed point, looking down at it.
+constexpr Vector3 kViewPosition{0, 6, -6};
+constexpr Vector3 kViewRotation{45, 0, 0};
+
+Camera BoardCamera() {
+    Camera camera;
+    camera.localPosition = kViewPosition;
+    camera.rotation = kViewRotation;
+    return camera;
+}
+
+}  // namespace
+
+StageCameraRig::StageCameraRig(Scheduler& scheduler, Tweener& tweener)
+    : mainCamera(BoardCamera()),
+      closeUpCamera(BoardCamera()),
+      main(scheduler, tweener, mainCamera),
+      scrollAndPinch(mainCamera),
+      closeUp(tweener, closeUpCamera, mainCamera) {
+    main.viewOffset = kViewPosition;
+}
+
+void StageCameraRig::OnEnable(StageManager& sm, std::array<const BoardObject*, 2> pieces,
+                              UserUICtrl& user) {
+    main.OnEnable(sm, pieces);
+    scroll_ = user.EnableMainCameraScroll.Subscribe([this](bool on) {
+        main.Scrolling(on);
+        scrollAndPinch.enabled = on;
+    });
+}
+
+void StageCameraRig::SetTarget(const Tile& tile, Vector3 offset) {
+    const TilePosition& p = tile.LocalPosition();
+    main.SetTarget(Vector3{p.x, p.y, p.z}, offset);
+}
+
+}  // namespace vb

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <array>
+
+#include "game/camera/MainCamera.h"
+#include "game/camera/OtherTargetCamera.h"
+#include "game/camera/ScrollAndPinch.h"
+#include "game/events/core/AllyViewCamera.h"
+#include "game/events/electoral/UpgradeViewCamera.h"
+#include "platform/events/Subscription.h"
+
+namespace vb {
+
+class StageManager;
+class UserUICtrl;
+
+// The stage scene's cameras: the board camera with its scroll view and the close-up, as the
+// ally and upgrade panels and the user's controls ask for them. The window draws through
+// mainCamera.
+class StageCameraRig : public AllyViewCamera, public UpgradeViewCamera {
+  public:
+    StageCameraRig(Scheduler& scheduler, Tweener& tweener);
+
+    Camera mainCamera;
+    Camera closeUpCamera;
+    MainCamera main;
+    ScrollAndPinch scrollAndPinch;
+    OtherTargetCamera closeUp;
+
+    // Follows the pieces from the session's load on; the user's scroll gesture turns the
+    // scroll view on and off.
+    void OnEnable(StageManager& sm, std::array<const BoardObject*, 2> pieces, UserUICtrl& user);
+
+    void SetTarget(const Tile& tile, Vector3 offset) override;
+    void SetTarget(const Tile& tile) override { SetTarget(tile, Vector3{}); }
+    void TargetAtPlayer(int who) override { main.TargetAtPlayer(who); }
+    void TargetAtPlayer(int who, double delay) override { main.TargetAtPlayer(who, delay); }
+    void ShowAlly(bool show) override { closeUp.ShowAlly(show); }
+    void ShowUpgradeTile(bool show) override { closeUp.ShowUpgradeTile(show); }
+
+  private:
+    Subscription scroll_;
+};
+
+}  // namespace vb
