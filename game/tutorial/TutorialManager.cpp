@@ -10,12 +10,14 @@
 #include "game/events/hq/HeadquarterEventHandler.h"
 #include "game/stage/StageManager.h"
 #include "game/tutorial/TutorialActivity_Base.h"
+#include "game/tutorial/TutorialAgent_Ability.h"
 #include "game/tutorial/TutorialAgent_Core.h"
 #include "game/tutorial/TutorialAgent_DV.h"
 #include "game/tutorial/TutorialAgent_Destiny.h"
 #include "game/tutorial/TutorialAgent_Electoral.h"
 #include "game/tutorial/TutorialAgent_HQ.h"
 #include "game/tutorial/TutorialAgent_StageStart.h"
+#include "game/tutorial/TutorialAgent_Story.h"
 #include "game/tutorial/TutorialDialogueManager.h"
 #include "platform/log/Log.h"
 #include "platform/tween/Tweener.h"
@@ -49,6 +51,8 @@ TutorialManager::TutorialManager(Game& game, Tweener& tweener, const StageData* 
     hq_ = std::make_unique<TutorialAgent_HQ>(*this);
     destiny_ = std::make_unique<TutorialAgent_Destiny>(*this);
     dv_ = std::make_unique<TutorialAgent_DV>(*this);
+    story_ = std::make_unique<TutorialAgent_Story>(*this);
+    ability_ = std::make_unique<TutorialAgent_Ability>(*this);
 }
 
 TutorialManager::~TutorialManager() {

@@ -22,12 +22,14 @@ class StageManager;
 class StageUIManager;
 class Tweener;
 class TutorialActivity_Base;
+class TutorialAgent_Ability;
 class TutorialAgent_Core;
 class TutorialAgent_Destiny;
 class TutorialAgent_DV;
 class TutorialAgent_Electoral;
 class TutorialAgent_HQ;
 class TutorialAgent_StageStart;
+class TutorialAgent_Story;
 class TutorialDialogueManager;
 class UserDataManager;
 class UserUICtrl;
@@ -91,6 +93,8 @@ class TutorialManager : public ui::View {
     TutorialAgent_HQ& hq() { return *hq_; }
     TutorialAgent_Destiny& destiny() { return *destiny_; }
     TutorialAgent_DV& dragonValley() { return *dv_; }
+    TutorialAgent_Story& story() { return *story_; }
+    TutorialAgent_Ability& ability() { return *ability_; }
 
     // The agents' highlights and pulse (TutorialAgent's helpers).
     int AddHighlightCopy(const ui::Node& image);
@@ -122,6 +126,8 @@ class TutorialManager : public ui::View {
     std::unique_ptr<TutorialAgent_HQ> hq_;
     std::unique_ptr<TutorialAgent_Destiny> destiny_;
     std::unique_ptr<TutorialAgent_DV> dv_;
+    std::unique_ptr<TutorialAgent_Story> story_;
+    std::unique_ptr<TutorialAgent_Ability> ability_;
     Subscription loaded_;
     static thread_local TutorialManager* self_;
 };
