@@ -175,6 +175,9 @@ void StageScene::MakePiece(Game& game, std::size_t i) {
         std::make_unique<PlayerEffectManager>(game.scheduler(), effectTemplates_, pm, *pieces_[i]);
 }
 
-StageScene::~StageScene() = default;
+StageScene::~StageScene() {
+    // The HUD leaves the game's screen with its scene.
+    if (hud_) hud_->Destroy();
+}
 
 }  // namespace vb
