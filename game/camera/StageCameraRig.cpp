@@ -18,14 +18,23 @@ Camera BoardCamera() {
     return camera;
 }
 
+// The map camera looks straight down.
+Camera OverheadCamera() {
+    Camera camera;
+    camera.rotation = {90, 0, 0};
+    return camera;
+}
+
 }  // namespace
 
-StageCameraRig::StageCameraRig(Scheduler& scheduler, Tweener& tweener)
+StageCameraRig::StageCameraRig(Scheduler& scheduler, Tweener& tweener, const BoardObject& user)
     : mainCamera(BoardCamera()),
       closeUpCamera(BoardCamera()),
+      mapCamera(OverheadCamera()),
       main(scheduler, tweener, mainCamera),
       scrollAndPinch(mainCamera),
-      closeUp(tweener, closeUpCamera, mainCamera) {
+      closeUp(tweener, closeUpCamera, mainCamera),
+      map(mapCamera, bgTopCamera, bgCamera, stageUICamera, mainCamera, user) {
     main.viewOffset = kViewPosition;
 }
 
@@ -35,7 +44,9 @@ void StageCameraRig::OnEnable(StageManager& sm, std::array<const BoardObject*, 2
     scroll_ = user.EnableMainCameraScroll.Subscribe([this](bool on) {
         main.Scrolling(on);
         scrollAndPinch.enabled = on;
+        map.SceneScrollMap(on);
     });
+    lookAtMap_ = user.OnLookAtMap.Subscribe([this](bool look) { map.LookAtMap(look); });
 }
 
 void StageCameraRig::SetTarget(const Tile& tile, Vector3 offset) {

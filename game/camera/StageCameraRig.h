@@ -3,6 +3,7 @@
 #include <array>
 
 #include "game/camera/MainCamera.h"
+#include "game/camera/MapCtrl.h"
 #include "game/camera/OtherTargetCamera.h"
 #include "game/camera/ScrollAndPinch.h"
 #include "game/events/core/AllyViewCamera.h"
@@ -19,16 +20,20 @@ class UserUICtrl;
 // mainCamera.
 class StageCameraRig : public AllyViewCamera, public UpgradeViewCamera {
   public:
-    StageCameraRig(Scheduler& scheduler, Tweener& tweener);
+    // user: the user's piece, which the map view stands above.
+    StageCameraRig(Scheduler& scheduler, Tweener& tweener, const BoardObject& user);
 
     Camera mainCamera;
     Camera closeUpCamera;
+    // The map view's cameras and the stage interface's.
+    Camera mapCamera, bgTopCamera, bgCamera, stageUICamera;
     MainCamera main;
     ScrollAndPinch scrollAndPinch;
     OtherTargetCamera closeUp;
+    MapCtrl map;
 
-    // Follows the pieces from the session's load on; the user's scroll gesture turns the
-    // scroll view on and off.
+    // Follows the pieces from the session's load on; the user's scroll gesture and map
+    // button switch the scroll and map views.
     void OnEnable(StageManager& sm, std::array<const BoardObject*, 2> pieces, UserUICtrl& user);
 
     void SetTarget(const Tile& tile, Vector3 offset) override;
@@ -39,7 +44,7 @@ class StageCameraRig : public AllyViewCamera, public UpgradeViewCamera {
     void ShowUpgradeTile(bool show) override { closeUp.ShowUpgradeTile(show); }
 
   private:
-    Subscription scroll_;
+    Subscription scroll_, lookAtMap_;
 };
 
 }  // namespace vb

@@ -121,7 +121,7 @@ void StageScene::MakeStageUI(Game& game) {
         directionUI_[i] = std::make_unique<PlayerDirectionUICtrl>(game.templates(), *PM_[i]);
     }
     MakeHUD(game);
-    cameras_ = std::make_unique<StageCameraRig>(game.scheduler(), tweener_);
+    cameras_ = std::make_unique<StageCameraRig>(game.scheduler(), tweener_, *pieces_[0]);
     stageUI_->allyCamera = cameras_.get();
     stageUI_->upgradeCamera = cameras_.get();
 }

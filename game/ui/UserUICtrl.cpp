@@ -97,11 +97,13 @@ void UserUICtrl::ClickMapBtn() {
         case -1:
             map_or_scroll = 0;
             EnableMainUI(false);
+            OnLookAtMap.Invoke(true);
             SetMapLook(kMapLook);
             SceneScrollDetect.SetActive(false);
             break;
         case 0:
             ShowBoardAgain();
+            OnLookAtMap.Invoke(false);
             break;
         default:
             ShowBoardAgain();

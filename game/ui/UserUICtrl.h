@@ -61,6 +61,8 @@ class UserUICtrl : public ui::View {
     Event<> OnRollDiceBtnClicked;
     // The main camera starts (true) or stops scrolling.
     Event<bool> EnableMainCameraScroll;
+    // The map controller shows (true) or hides the map.
+    Event<bool> OnLookAtMap;
 
     void StartTurn();
     void EnableMainUI(bool enable);
