@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "game/abilities/AbilityDefinition.h"
 
 namespace vb {
@@ -11,8 +13,12 @@ class BaseAbility {
     explicit BaseAbility(const AbilityDefinition& definition) : _definition(&definition) {}
     virtual ~BaseAbility() = default;
 
+    // The ability class the definition names.
+    static std::unique_ptr<BaseAbility> Create(const AbilityDefinition& definition);
+
     const AbilityDefinition& Definition() const { return *_definition; }
 
+    // endNextTurn: re-applied after loading a saved stage, and it ends with the running turn.
     virtual void UseAbility(int player_idx, bool endNextTurn) {
         (void)player_idx;
         (void)endNextTurn;

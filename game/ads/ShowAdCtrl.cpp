@@ -1,52 +1,48 @@
 #include "game/ads/ShowAdCtrl.h"
 
 #include "game/app/ButtonClickOnce.h"
-#include "platform/log/Log.h"
 
 namespace vb {
 
-ShowAdCtrl::ShowAdCtrl(ButtonClickOnce& button, RewardedAdsService* service)
-    : button(button), service_(service) {
+ShowAdCtrl::ShowAdCtrl(ButtonClickOnce& button) : button(button) {
     SetupAds();
 }
 
-ShowAdCtrl::~ShowAdCtrl() {
-    if (showing_) service_->SetListener(nullptr);
-}
+ShowAdCtrl::~ShowAdCtrl() = default;
 
 void ShowAdCtrl::SetupAds() {
-    button.interactable(service_ != nullptr && service_->IsReady(placement));
+    button.interactable(false);
+    AdsManager* ads = AdsManager::self();
+    if (ads == nullptr) return;
+    if (!ready_.Active()) {
+        ready_ = ads->OnAdsReadyEvent.Subscribe([this](bool ready) { OnAdsReady(ready); });
+    }
+    // An ad already waiting need not wait for the next frame's word.
+    if (ads->ads_ready) OnAdsReady(true);
+}
+
+void ShowAdCtrl::OnDisable() {
+    ready_.Reset();
+    watched_.Reset();
+}
+
+void ShowAdCtrl::OnAdsReady(bool ready) {
+    button.interactable(ready);
+    OnAdsReadyEvent.Invoke(ready);
 }
 
 void ShowAdCtrl::ShowAd() {
-    if (showing_) return;
-    if (service_ == nullptr || !service_->IsReady(placement)) {
-        OnWatchedAd(false);
-        return;
-    }
-    Log::Info("watch ad");
-    showing_ = true;
-    service_->SetListener(this);
-    service_->Show(placement);
+    AdsManager* ads = AdsManager::self();
+    if (ads == nullptr) return;
+    // Grey until the next ad is ready: a second tap cannot start a second ad.
+    button.interactable(false);
+    // The manager drops its listeners after each ad; this one goes with the control.
+    watched_ = ads->OnWatchedAdEvent.Subscribe([this](bool watched) { OnWatchedAd(watched); });
+    ads->ShowAd();
 }
 
 void ShowAdCtrl::OnWatchedAd(bool watched) {
     OnWatchedAdEvent.Invoke(watched);
-}
-
-void ShowAdCtrl::OnShowComplete(std::string_view, AdShowCompletion result) {
-    Finish(result == AdShowCompletion::Finished);
-}
-
-void ShowAdCtrl::OnShowFailure(std::string_view, std::string_view message) {
-    Log::Errorf("Ads Error:{}", message);
-    Finish(false);
-}
-
-void ShowAdCtrl::Finish(bool watched) {
-    showing_ = false;
-    service_->SetListener(nullptr);
-    OnWatchedAd(watched);
 }
 
 }  // namespace vb

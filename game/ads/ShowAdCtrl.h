@@ -2,44 +2,44 @@
 
 #include <string_view>
 
-#include "platform/ads/RewardedAdsService.h"
+#include "game/ads/AdsManager.h"
 #include "platform/events/Event.h"
+#include "platform/events/Subscription.h"
 
 namespace vb {
 
 class ButtonClickOnce;
 
-// The control on an ad button: shows one rewarded video and tells its owner whether it was
-// watched to the end. It talks to the ads service directly until the ads manager takes that
-// over; without a service the button stays non-interactable.
-class ShowAdCtrl : public RewardedAdsListener {
+// The control on an ad button: keeps the button interactable exactly while an ad is ready,
+// shows one through the ads manager and tells its owner whether it was watched to the end.
+// Without an ads manager the button stays non-interactable.
+class ShowAdCtrl {
   public:
-    static constexpr std::string_view placement = "Rewarded_Android";
+    static constexpr std::string_view placement = AdsManager::placement;
 
-    // The service may be none; it must outlive the control.
-    ShowAdCtrl(ButtonClickOnce& button, RewardedAdsService* service);
-    ~ShowAdCtrl() override;
+    // Enabled at once (SetupAds).
+    explicit ShowAdCtrl(ButtonClickOnce& button);
+    ~ShowAdCtrl();
     ShowAdCtrl(const ShowAdCtrl&) = delete;
     ShowAdCtrl& operator=(const ShowAdCtrl&) = delete;
 
     ButtonClickOnce& button;
     // Whether the ad was watched to the end; every listener is dropped after each ad.
     Event<bool> OnWatchedAdEvent{true};
+    // Passes the manager's readiness on.
+    Event<bool> OnAdsReadyEvent;
 
-    // The button is interactable exactly when an ad is ready.
+    // The button goes grey until the manager says an ad is ready.
     void SetupAds();
-    // Shows an ad; one that cannot be shown counts as not watched.
+    // Stops listening to the manager.
+    void OnDisable();
+    void OnAdsReady(bool ready);
     void ShowAd();
     void OnWatchedAd(bool watched);
 
-    void OnShowComplete(std::string_view placement, AdShowCompletion result) override;
-    void OnShowFailure(std::string_view placement, std::string_view message) override;
-
   private:
-    void Finish(bool watched);
-
-    RewardedAdsService* service_;
-    bool showing_ = false;
+    Subscription ready_;
+    Subscription watched_;
 };
 
 }  // namespace vb

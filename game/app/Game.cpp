@@ -1,6 +1,7 @@
 #include "game/app/Game.h"
 
 #include "platform/files/RealFileSystem.h"
+#include "platform/log/Log.h"
 
 namespace vb {
 
@@ -16,6 +17,24 @@ Game::Game(std::shared_ptr<const GameData> data, Config config)
       gameManager_(*files_, gameDataManager_.Data(), userData_),
       sfx_(scheduler_) {
     bgm_.SetBackend(&audio_);
+    MakeAds();
+}
+
+void Game::MakeAds() {
+    AdsSettings settings;
+    if (JsonResult read = AdsSettings::Load(resources_, settings); !read.ok) {
+        Log::Errorf("No rewarded ads: {}", read.error);
+        ads_ = std::make_unique<AdsManager>(scheduler_, nullptr, settings);
+        return;
+    }
+    UseAds(settings);
+}
+
+void Game::UseAds(const AdsSettings& settings) {
+    ads_.reset();
+    adsService_ = std::make_unique<LocalAdsService>(scheduler_, settings,
+                                                    AdOutcomePolicy::Always(AdOutcome::Finish));
+    ads_ = std::make_unique<AdsManager>(scheduler_, adsService_.get(), settings);
 }
 
 Game::~Game() = default;

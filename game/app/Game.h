@@ -4,11 +4,15 @@
 #include <memory>
 #include <string>
 
+#include "game/ads/AdsManager.h"
 #include "game/app/GameManager.h"
 #include "game/audio/BGMPlayer.h"
 #include "game/audio/SFXPlayer.h"
 #include "game/data/GameDataManager.h"
 #include "game/progress/UserDataManager.h"
+#include "platform/ads/AdOutcomePolicy.h"
+#include "platform/ads/AdsSettings.h"
+#include "platform/ads/LocalAdsService.h"
 #include "platform/audio/SilentAudioBackend.h"
 #include "platform/clock/Scheduler.h"
 #include "platform/random/Random.h"
@@ -22,7 +26,8 @@ class FileSystem;
 
 // Everything that lives for a whole run of the game: the loop, the random generator, the
 // resources and files, the content, the user's progress, the application controller and
-// the music with its (silent) sound system, the UI with its templates. The window, the
+// the music with its (silent) sound system, the rewarded ads of the local service, the UI
+// with its templates. The window, the
 // simulator and the tests each build one; several may live on different threads.
 class Game {
   public:
@@ -53,8 +58,17 @@ class Game {
     GameManager& gameManager() { return gameManager_; }
     BGMPlayer& bgm() { return bgm_; }
     SFXPlayer& sfx() { return sfx_; }
+    AdsManager& ads() { return *ads_; }
+    // None when the ad settings could not be read: the game then has no ads.
+    LocalAdsService* adsService() { return adsService_.get(); }
+    // New ads from settings in place of the configuration file's, before any ad is shown.
+    // Every ad is watched to the end unless the service's policy says otherwise (a window
+    // lets the player skip).
+    void UseAds(const AdsSettings& settings);
 
   private:
+    void MakeAds();
+
     Scheduler scheduler_;
     Random random_;
     Resources resources_;
@@ -69,6 +83,8 @@ class Game {
     GameManager gameManager_;
     BGMPlayer bgm_;
     SFXPlayer sfx_;
+    std::unique_ptr<LocalAdsService> adsService_;
+    std::unique_ptr<AdsManager> ads_;
 };
 
 }  // namespace vb

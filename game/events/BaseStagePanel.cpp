@@ -47,7 +47,7 @@ BaseStagePanel::BaseStagePanel(const Host& host, std::string_view templateName)
     ConfirmBtn = BindButton("ConfirmBtn", &BaseStagePanel::ClickConfirmBtn);
     CancelBtn = BindButton("CancelBtn", &BaseStagePanel::ClickCancelBtn);
     AdBtn = BindButton("AdBtn", &BaseStagePanel::ClickAdBtn);
-    if (AdBtn) adCtrl_ = std::make_unique<ShowAdCtrl>(*AdBtn, host.ads);
+    if (AdBtn) adCtrl_ = std::make_unique<ShowAdCtrl>(*AdBtn);
     if (HasPanelClips(root())) MakeAnimator(host.scheduler);
 }
 

@@ -15,7 +15,6 @@
 namespace vb {
 
 class ButtonClickOnce;
-class RewardedAdsService;
 class ShowAdCtrl;
 
 // A window of the stage screen through which the candidate on turn decides; every kind of
@@ -31,8 +30,6 @@ class BaseStagePanel : public ui::View {
         Scheduler& scheduler;
         ui::Templates& templates;
         ui::Node* parent = nullptr;
-        // None: the ad buttons stay non-interactable.
-        RewardedAdsService* ads = nullptr;
     };
 
     static constexpr const char* kOpenClip = "Panel_Open";

@@ -47,7 +47,7 @@ class StageManager {
         StageStoryHandler* storyHandler = nullptr;
         TutorialManager* tutorial = nullptr;
         StageUIManager* stageUI = nullptr;
-        // Absent until the skills' rules exist: the selection then waits for a later stage.
+        // Absent: the selection waits for a later stage.
         StartingSkillActivator* startingSkills = nullptr;
     };
 

@@ -1,6 +1,7 @@
 #include "game/stage/StageScene.h"
 
 #include "game/abilities/BaseAbility.h"
+#include "game/abilities/StageStartingSkills.h"
 #include "game/app/Game.h"
 #include "game/board/Tile.h"
 #include "game/data/GameData.h"
@@ -18,7 +19,7 @@ constexpr std::uint64_t kDiceStream = 6;
 std::vector<std::unique_ptr<BaseAbility>> MakeAbilities(const GameData& data) {
     std::vector<std::unique_ptr<BaseAbility>> abilities;
     for (const auto& definition : data._abilities) {
-        abilities.push_back(std::make_unique<BaseAbility>(definition));
+        abilities.push_back(BaseAbility::Create(definition));
     }
     return abilities;
 }
@@ -81,6 +82,8 @@ StageScene::StageScene(Game& game, const StageData& stage, std::unique_ptr<Board
     parts.storyHandler = storyHandler_.get();
     parts.tutorial = tutorial_.get();
     parts.stageUI = stageUI_.get();
+    startingSkills_ = std::make_unique<StageStartingSkills>(*PM_[0], *stageSession_, game.random());
+    parts.startingSkills = startingSkills_.get();
     stageManager_ = std::make_unique<StageManager>(game, parts);
     stageManager_->OnSessionLoadedEvent.Add([this] {
         for (auto& move : moveCtrl_)
@@ -89,9 +92,12 @@ StageScene::StageScene(Game& game, const StageData& stage, std::unique_ptr<Board
     for (std::size_t i = 0; i < 2; ++i) {
         effectManager_[i]->Enable(stageManager_->OnSessionLoadedEvent);
         directionUI_[i]->OnEnable(*stageManager_);
+        // After the effects: a shield put back on load shows on the piece.
+        abilityCtrl_[i]->OnEnable(*stageManager_, *stageSession_);
     }
     stageUI_->OnEnable(*stageManager_);
     userUI_->OnEnable(*stageManager_);
+    abilityPanel_->OnEnable(*stageManager_);
     campaignTiles_->Enable(*stageManager_, stageUI_.get(), stageEffects_.get());
     tutorial_->OnEnable(*stageManager_, *board_);
     cameras_->OnEnable(*stageManager_, {pieces_[0].get(), pieces_[1].get()}, *userUI_);
@@ -115,6 +121,9 @@ void StageScene::MakeStageUI(Game& game) {
     stageUI_->userUI = userUI_.get();
     tutorial_->screen.stageUI = stageUI_.get();
     tutorial_->screen.userUI = userUI_.get();
+    abilityPanel_ = std::make_unique<AbilityPanelCtrl>(game.templates(), *stageUI_, *userUI_,
+                                                       *PM_[0], *turnCtrl_[0], &game.ui());
+    abilityCtrl_[0]->useAbilityEvent = &abilityPanel_->OnUseAbilityEvent;
     playerRollDice_[0]->SetRollButton(&userUI_->OnRollDiceBtnClicked);
     turnCtrl_[1]->ConnectSkipSwitch(stageUI_->_OnSkipOpponent);
     for (std::size_t i = 0; i < 2; ++i) {

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "game/abilities/AbilityCtrl.h"
+#include "game/abilities/AbilityPanelCtrl.h"
+#include "game/abilities/StartingSkillActivator.h"
 #include "game/board/Board.h"
 #include "game/camera/StageCameraRig.h"
 #include "game/events/CampaignTileEvents.h"
@@ -81,6 +83,8 @@ class StageScene {
     ClickPlayerStatus& clickHead(int idx) { return *clickHead_[Index(idx)]; }
     CountdownCtrl& countdown() { return *countdown_; }
     BlackMarketPointUICtrl& blackMarketPoints() { return *blackMarket_; }
+    AbilityPanelCtrl& abilityPanel() { return *abilityPanel_; }
+    AbilityCtrl& abilityCtrl(int idx) { return *abilityCtrl_[Index(idx)]; }
     PlayerDirectionUICtrl& directionUI(int idx) { return *directionUI_[Index(idx)]; }
     // Presses the user's controls until switched off (the window and scripted tests do).
     UserAutopilot& userAutopilot() { return *userAutopilot_; }
@@ -115,6 +119,7 @@ class StageScene {
     std::unique_ptr<TutorialManager> tutorial_;
     std::unique_ptr<StageUIManager> stageUI_;
     std::unique_ptr<UserUICtrl> userUI_;
+    std::unique_ptr<AbilityPanelCtrl> abilityPanel_;
     std::array<std::unique_ptr<PlayerDirectionUICtrl>, 2> directionUI_;
     std::unique_ptr<StageCameraRig> cameras_;
     std::shared_ptr<ui::Node> hud_;
@@ -122,6 +127,7 @@ class StageScene {
     std::array<std::unique_ptr<ClickPlayerStatus>, 2> clickHead_;
     std::unique_ptr<CountdownCtrl> countdown_;
     std::unique_ptr<BlackMarketPointUICtrl> blackMarket_;
+    std::unique_ptr<StartingSkillActivator> startingSkills_;
     std::unique_ptr<StageManager> stageManager_;
     std::unique_ptr<UserAutopilot> userAutopilot_;
     // Until the opponent's AI is wired in (entry 1; the user plays through its controls).

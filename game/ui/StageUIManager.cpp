@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "game/abilities/AbilityPanelCtrl.h"
+#include "game/abilities/ShowAbilityCardPanelCtrl.h"
 #include "game/app/ButtonClickOnce.h"
 #include "game/app/Game.h"
 #include "game/audio/BGMPlayer.h"
@@ -403,8 +405,26 @@ void StageUIManager::ShowSupervisorPanel(SupervisorEventHandler* eventHandler,
 
 // Panels.
 
+// Abilities.
+
+ShowAbilityCardPanelCtrl& StageUIManager::Show_ShowAbilityCardPanel(
+    AbilityPanelCtrl* abilityPanelCtrl, const AbilityDefinition& definition, int level, int maxCD,
+    int remainingCD, bool isUsing) {
+    return Show_ShowAbilityCardPanel([abilityPanelCtrl] { abilityPanelCtrl->UseAbility(); },
+                                     definition, level, maxCD, remainingCD, isUsing);
+}
+
+ShowAbilityCardPanelCtrl& StageUIManager::Show_ShowAbilityCardPanel(
+    std::function<void()> confirm, const AbilityDefinition& definition, int level, int maxCD,
+    int remainingCD, bool isUsing) {
+    auto& panel = InstantiateStagePanel<ShowAbilityCardPanelCtrl>();
+    panel.ChangeAppearance(definition, level, maxCD, remainingCD, isUsing);
+    panel.OnConfirmBtnClickedEvent.Add(std::move(confirm));
+    return panel;
+}
+
 BaseStagePanel::Host StageUIManager::PanelHost() {
-    return BaseStagePanel::Host{game_.scheduler(), game_.templates(), &root(), ads};
+    return BaseStagePanel::Host{game_.scheduler(), game_.templates(), &root()};
 }
 
 void StageUIManager::Adopt(std::unique_ptr<BaseStagePanel> panel) {

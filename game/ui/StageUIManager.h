@@ -19,6 +19,7 @@
 
 namespace vb {
 
+class AbilityPanelCtrl;
 class AllyPanelCtrl;
 class AllyViewCamera;
 class BGMPlayer;
@@ -39,12 +40,13 @@ class PlayerInfoCtrl;
 class PlayerMoveCtrl;
 class PlayerStatusCtrl;
 class Resources;
-class RewardedAdsService;
 class StageManager;
 class StageSessionDataManager;
+class ShowAbilityCardPanelCtrl;
 class SupervisorEventHandler;
 struct DestinyBaseEvent;
 struct DestinyResult;
+struct AbilityDefinition;
 struct AllyBaseData;
 class UpgradeTilePanelCtrl;
 class UpgradeViewCamera;
@@ -92,8 +94,6 @@ class StageUIManager : public ui::View {
     BaseStagePanel* currentPanel = nullptr;
     // Wired by the scene: the user's controls (their skip button).
     UserUICtrl* userUI = nullptr;
-    // Wired by the scene: the rewarded ads of the panels' bonus buttons (none: no ads).
-    RewardedAdsService* ads = nullptr;
     // Wired by the scene: the cameras the square-upgrade panel turns (none: they stay).
     UpgradeViewCamera* upgradeCamera = nullptr;
     // Wired by the scene: the cameras the ally panel turns (none: they stay).
@@ -170,6 +170,16 @@ class StageUIManager : public ui::View {
     void ShowDragonValleyPanel(DragonValleyEventHandler* eventHandler, DVStatus status);
     // Supervisor squares: a new panel for every step of the detention.
     void ShowSupervisorPanel(SupervisorEventHandler* eventHandler, Supervisor::Feature feature);
+    // The ability card before an ability is fired: the user's confirm fires it through the
+    // ability panel; the opponent's card component passes its own confirm.
+    ShowAbilityCardPanelCtrl& Show_ShowAbilityCardPanel(AbilityPanelCtrl* abilityPanelCtrl,
+                                                        const AbilityDefinition& definition,
+                                                        int level, int maxCD, int remainingCD,
+                                                        bool isUsing);
+    ShowAbilityCardPanelCtrl& Show_ShowAbilityCardPanel(std::function<void()> confirm,
+                                                        const AbilityDefinition& definition,
+                                                        int level, int maxCD, int remainingCD,
+                                                        bool isUsing);
     // The square-upgrade panel over tiles, for every kind of square that offers it: a level
     // button runs upgrade with the shown square and the level, the cancel runs cancel (none
     // subscribes nothing).

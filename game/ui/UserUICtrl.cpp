@@ -1,5 +1,6 @@
 #include "game/ui/UserUICtrl.h"
 
+#include "game/abilities/AbilityPanelCtrl.h"
 #include "game/progress/UserDataManager.h"
 #include "game/stage/PlayerTurnCtrl.h"
 #include "game/stage/StageManager.h"
@@ -68,6 +69,7 @@ void UserUICtrl::EnableMainUI(bool enable) {
     RollDiceBtn.interactable = enable;
     for (ClickPlayerStatus* head : clickPlayerHeadCtrl)
         if (head != nullptr) head->EnableButton(enable);
+    if (AbilityPanelCtrl* abilities = AbilityPanelCtrl::self()) abilities->EnableAbilityBtn(enable);
 }
 
 void UserUICtrl::ClickRollBtn() {

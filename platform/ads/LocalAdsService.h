@@ -30,6 +30,8 @@ class LocalAdsService : public RewardedAdsService {
     void Show(std::string_view placement) override;
     void SetListener(RewardedAdsListener* listener) override { listener_ = listener; }
 
+    // What the viewer does with the ads shown from now on.
+    void SetPolicy(AdOutcomePolicy policy) { policy_ = std::move(policy); }
     bool IsShowing() const { return showing_.has_value(); }
     // What is left of the video being shown, for its countdown.
     double SecondsLeft() const;

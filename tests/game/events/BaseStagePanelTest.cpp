@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game/ads/ShowAdCtrl.h"
+#include "game/ads/AdsManager.h"
 #include "game/app/ButtonClickOnce.h"
 #include "game/audio/SFXPlayer.h"
 #include "platform/ads/LocalAdsService.h"
@@ -31,10 +31,9 @@ struct BaseStagePanelTest : ::testing::Test {
         sfx.OnPlayEffect.Add([this](const std::string& name) { sounds.push_back(name); });
     }
 
-    std::unique_ptr<TestPanel> Open(bool skip, RewardedAdsService* ads = nullptr,
-                                    const char* name = "Test/StagePanel") {
+    std::unique_ptr<TestPanel> Open(bool skip, const char* name = "Test/StagePanel") {
         auto panel = std::make_unique<TestPanel>(
-            BaseStagePanel::Host{scheduler, templates, screen.get(), ads}, name);
+            BaseStagePanel::Host{scheduler, templates, screen.get()}, name);
         panel->OnConfirmBtnClickedEvent.Add([this] { raised.push_back("confirm"); });
         panel->OnCancelBtnClickedEvent.Add([this] { raised.push_back("cancel"); });
         panel->OnDestroyed.Add([this] { raised.push_back("destroyed"); });
@@ -81,7 +80,7 @@ TEST_F(BaseStagePanelTest, WithoutClipsOrInSkipStyleThePanelGoesAtOnce) {
     for (const Case& c : {Case{"Test/StagePanel", true}, Case{"Test/PlainPanel", false}}) {
         SCOPED_TRACE(c.name);
         raised.clear();
-        auto panel = Open(c.skip, nullptr, c.name);
+        auto panel = Open(c.skip, c.name);
         EXPECT_TRUE(panel->ConfirmBtn->Submit());
         EXPECT_EQ(raised, (std::vector<std::string>{"confirm", "destroyed"}));
         EXPECT_TRUE(panel->root().destroyed());
@@ -91,24 +90,21 @@ TEST_F(BaseStagePanelTest, WithoutClipsOrInSkipStyleThePanelGoesAtOnce) {
     }
 }
 
-// A loaded rewarded ad whose viewer does what the policy says.
+// Rewarded ads ready at once, whose viewer does what the policy says.
 struct Ads {
-    explicit Ads(Scheduler& scheduler, std::vector<AdOutcome> outcomes)
-        : service(scheduler, AdsSettings{"test", true, 1, 0},
-                  AdOutcomePolicy::Scripted(std::move(outcomes))) {
-        service.Initialize("test", true);
-        Load(scheduler);
-    }
-    void Load(Scheduler& scheduler) {
-        service.Load(ShowAdCtrl::placement);
+    Ads(Scheduler& scheduler, std::vector<AdOutcome> outcomes)
+        : service(scheduler, settings, AdOutcomePolicy::Scripted(std::move(outcomes))),
+          manager(scheduler, &service, settings) {
         scheduler.RunFor(0.05);
     }
+    AdsSettings settings{"test", true, 1, 0};
     LocalAdsService service;
+    AdsManager manager;
 };
 
 TEST_F(BaseStagePanelTest, AWatchedAdRunsTheBonusInPlaceOfConfirm) {
     Ads ads(scheduler, {AdOutcome::Finish});
-    auto panel = Open(true, &ads.service);
+    auto panel = Open(true);
     panel->SetupAdsListener(
         {[this] { raised.push_back("bonus"); }, [this] { raised.push_back("then continue"); }});
     EXPECT_TRUE(panel->AdBtn->Press());
@@ -120,7 +116,7 @@ TEST_F(BaseStagePanelTest, AWatchedAdRunsTheBonusInPlaceOfConfirm) {
 
 TEST_F(BaseStagePanelTest, ASkippedAdLeavesThePanelOpenAndASecondTryStillPays) {
     Ads ads(scheduler, {AdOutcome::Skip, AdOutcome::Finish});
-    auto panel = Open(true, &ads.service);
+    auto panel = Open(true);
     panel->SetupAdsListener({[this] { raised.push_back("bonus"); }});
     EXPECT_TRUE(panel->AdBtn->Press());
     scheduler.RunFor(0.1);
@@ -129,7 +125,7 @@ TEST_F(BaseStagePanelTest, ASkippedAdLeavesThePanelOpenAndASecondTryStillPays) {
     EXPECT_FALSE(panel->Destroyed());
     EXPECT_TRUE(panel->AdBtn->enabled());
 
-    ads.Load(scheduler);
+    scheduler.RunFor(0.05);  // the next ad loads
     EXPECT_TRUE(panel->AdBtn->Press());
     scheduler.RunFor(1.1);
     EXPECT_EQ(raised, (std::vector<std::string>{"bonus", "destroyed"}));

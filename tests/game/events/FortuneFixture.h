@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "game/ads/ShowAdCtrl.h"
 #include "game/app/ButtonClickOnce.h"
 #include "game/board/Board.h"
 #include "game/board/Tile.h"
@@ -38,20 +37,17 @@ struct FortuneFixture : StageFixture, ::testing::Test {
     void Open(std::vector<AdOutcome> outcomes = {}) {
         // A new stage is played with a new user.
         scene.reset();
-        ads.reset();
         for (const auto& entry : std::filesystem::directory_iterator(folder.Dir()))
             std::filesystem::remove_all(entry.path());
         Relaunch();
-        scene->stageUI().ads = &Ads(std::move(outcomes));
+        game->adsService()->SetPolicy(AdOutcomePolicy::Scripted(std::move(outcomes)));
+        Run(0.2);  // the first ad loads over a few frames
         ASSERT_TRUE(scene->Start());
         ASSERT_EQ(scene->stageSession().WhoseTurn(), 0);
     }
 
     // A new run of the game over the same files, its scene not yet started.
     void Relaunch() {
-        // The old scene's ads go before the game whose clock they run on.
-        scene.reset();
-        ads.reset();
         Launch();
         scene->userAutopilot().SetEnabled(false);
         for (const auto& tile : scene->board().Tiles()) {
@@ -67,15 +63,6 @@ struct FortuneFixture : StageFixture, ::testing::Test {
     }
 
     ~FortuneFixture() { scene.reset(); }
-
-    LocalAdsService& Ads(std::vector<AdOutcome> outcomes) {
-        ads = std::make_unique<LocalAdsService>(game->scheduler(), AdsSettings{"test", true, 1, 0},
-                                                AdOutcomePolicy::Scripted(std::move(outcomes)));
-        ads->Initialize("test", true);
-        ads->Load(ShowAdCtrl::placement);
-        Run(0.05);
-        return *ads;
-    }
 
     Tile& Square(const std::string& name) { return *scene->board().FindTile(name); }
     PlayerSessionDataManager& P(int idx = 0) { return scene->player(idx); }
@@ -98,7 +85,6 @@ struct FortuneFixture : StageFixture, ::testing::Test {
         return RunUntil([&] { return scene->stageSession().WhoseTurn() != who; }, 10);
     }
 
-    std::unique_ptr<LocalAdsService> ads;
     // Whose arrivals on squares run their events.
     int arrivals = -1;
 };

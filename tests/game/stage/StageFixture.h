@@ -81,6 +81,8 @@ struct StageFixture {
     void Launch(bool countdown_lesson_done = true) {
         scene.reset();
         game = std::make_unique<Game>(game_data, Game::Config{seed, "", &fs});
+        // Ads ready at once, each a second long.
+        game->UseAds(AdsSettings{"test", true, 1, 0});
         auto& user = game->userData();
         user.ReadData(game_data->User_data_save_file());
         user.Data().Game_progress(std::max(user.Data().Game_progress(), 0));

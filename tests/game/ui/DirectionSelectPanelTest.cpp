@@ -32,7 +32,7 @@ struct DirectionSelectPanelTest : ::testing::Test {
             if (name == "SelectDirection") ++sounds;
         });
         panel = std::make_unique<DirectionSelectPanel>(
-            BaseStagePanel::Host{scheduler, templates, screen.get(), nullptr});
+            BaseStagePanel::Host{scheduler, templates, screen.get()});
         panel->EnableBtns({true, true, false, false});
         panel->SetDestinations({&C, &A, &B, &C}, {0, 0, 1, 1});
         panel->OnDirectionConfirmedEvent.Add([this](int dir) { confirmed.push_back(dir); });

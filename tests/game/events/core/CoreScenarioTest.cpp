@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "game/ads/ShowAdCtrl.h"
 #include "game/events/core/AllyPanelCtrl.h"
 #include "game/events/core/CoreTilePanelCtrl.h"
 #include "game/events/core/MonsterRecordPanelCtrl.h"
@@ -93,12 +92,7 @@ TEST_F(CoreScenarioTest, BreakingAnAllianceUndoesItsEffectAndEndsTheEvent) {
 }
 
 TEST_F(CoreScenarioTest, PassingAnUnrecordedCoreRecordsItAndAWatchedAdPaysTheBonus) {
-    LocalAdsService ads(game->scheduler(), AdsSettings{"test", true, 1, 0},
-                        AdOutcomePolicy::Scripted({AdOutcome::Finish}));
-    ads.Initialize("test", true);
-    ads.Load(ShowAdCtrl::placement);
-    Run(0.05);
-    UI().ads = &ads;
+    game->adsService()->SetPolicy(AdOutcomePolicy::Scripted({AdOutcome::Finish}));
     // Two steps from the headquarters pass the village's core.
     StartAt("HQ", "Supervisor");
     Roll(2);

@@ -23,7 +23,7 @@ struct RecordBookPanel : ::testing::Test {
         stage._playerDefinitions[1]._character_name = "加爾多";
         gameData = std::make_unique<GameDataManager>(data);
         panel = std::make_unique<DestinyPanelCtrl>(
-            BaseStagePanel::Host{scheduler, templates, screen.get(), nullptr});
+            BaseStagePanel::Host{scheduler, templates, screen.get()});
     }
     std::string Text(const char* path) { return ui::TextOf(panel->root(), path); }
 

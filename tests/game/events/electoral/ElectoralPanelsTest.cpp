@@ -31,8 +31,7 @@ struct ElectoralPanelsTest : ::testing::Test, ElectoralFixture {
     template <class Panel, class... Args>
     std::unique_ptr<Panel> Open(Args&&... args) {
         auto panel = std::make_unique<Panel>(
-            BaseStagePanel::Host{scheduler, templates, screen.get(), nullptr},
-            std::forward<Args>(args)...);
+            BaseStagePanel::Host{scheduler, templates, screen.get()}, std::forward<Args>(args)...);
         EXPECT_TRUE(panel->bound()) << panel->templateName();
         panel->OpenPanel(true);
         return panel;

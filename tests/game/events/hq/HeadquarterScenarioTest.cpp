@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "game/abilities/BaseAbility.h"
-#include "game/ads/ShowAdCtrl.h"
 #include "game/events/electoral/OccupyTileEvent.h"
 #include "game/events/electoral/UpgradeTilePanelCtrl.h"
 #include "game/events/hq/RouteCompletePanelCtrl.h"
@@ -20,12 +19,7 @@ struct HeadquarterScenarioTest : TileEventScenario {
 };
 
 TEST_F(HeadquarterScenarioTest, PassingWithACompleteRouteTheWatchedAdPaysTheBonusAndMovesOn) {
-    LocalAdsService ads(game->scheduler(), AdsSettings{"test", true, 1, 0},
-                        AdOutcomePolicy::Scripted({AdOutcome::Finish}));
-    ads.Initialize("test", true);
-    ads.Load(ShowAdCtrl::placement);
-    Run(0.05);
-    UI().ads = &ads;
+    game->adsService()->SetPolicy(AdOutcomePolicy::Scripted({AdOutcome::Finish}));
     // From the supervisor two steps pass the headquarters and stop on the siyi core.
     StartAt("Supervisor", "Destiny", [&] { CompleteRoute(); });
     Roll(2);
