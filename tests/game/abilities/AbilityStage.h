@@ -34,8 +34,10 @@ struct AbilityStage : StageUIFixture {
     }
 
     // A new run over the same save folder; autopilot: the stand-in presses the user's roll.
+    // The squares only end their events: no square touches the abilities.
     void Relaunch(bool autopilot) {
         Launch();
+        RecordEvents();
         User()._taught_rolldice = true;
         scene->userAutopilot().SetEnabled(autopilot);
     }
