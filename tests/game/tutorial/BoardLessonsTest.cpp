@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "game/ads/ShowAdCtrl.h"
 #include "game/events/core/CoreTilePanelCtrl.h"
 #include "game/events/core/RouteRecordPanelCtrl.h"
 #include "game/events/electoral/OccupyPanelCtrl.h"
@@ -169,12 +168,7 @@ TEST_F(CoreLessonsTest, WithTheRouteRecordedTheUpgradeLessonComesAtOnce) {
 }
 
 TEST_F(CoreLessonsTest, AWatchedAdEndsTheRouteLessonAsAConfirmWould) {
-    LocalAdsService ads(game->scheduler(), AdsSettings{"test", true, 1, 0},
-                        AdOutcomePolicy::Scripted({AdOutcome::Finish}));
-    ads.Initialize("test", true);
-    ads.Load(ShowAdCtrl::placement);
-    Run(0.05);
-    UI().ads = &ads;
+    game->adsService()->SetPolicy(AdOutcomePolicy::Scripted({AdOutcome::Finish}));
     StopAtTheVillageCore(false);
     RouteRecordPanelCtrl* record = WaitForPanel<RouteRecordPanelCtrl>();
     ASSERT_NE(record, nullptr);
