@@ -31,10 +31,12 @@ void Game::MakeAds() {
 }
 
 void Game::UseAds(const AdsSettings& settings) {
+    adVideo_.reset();
     ads_.reset();
     adsService_ = std::make_unique<LocalAdsService>(scheduler_, settings,
                                                     AdOutcomePolicy::Always(AdOutcome::Finish));
     ads_ = std::make_unique<AdsManager>(scheduler_, adsService_.get(), settings);
+    adVideo_ = std::make_unique<AdVideoCtrl>(scheduler_, templates_, ui_, *adsService_);
 }
 
 Game::~Game() = default;

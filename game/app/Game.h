@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "game/ads/AdVideoCtrl.h"
 #include "game/ads/AdsManager.h"
 #include "game/app/GameManager.h"
 #include "game/audio/BGMPlayer.h"
@@ -85,6 +86,7 @@ class Game {
     SFXPlayer sfx_;
     std::unique_ptr<LocalAdsService> adsService_;
     std::unique_ptr<AdsManager> ads_;
+    std::unique_ptr<AdVideoCtrl> adVideo_;
 };
 
 }  // namespace vb

@@ -6,6 +6,7 @@
 #include "game/board/Tile.h"
 #include "game/data/GameData.h"
 #include "game/events/PassThroughEventHandler.h"
+#include "game/tutorial/TutorialAgent_Ability.h"
 
 namespace vb {
 
@@ -88,6 +89,8 @@ StageScene::StageScene(Game& game, const StageData& stage, std::unique_ptr<Board
     stageManager_->OnSessionLoadedEvent.Add([this] {
         for (auto& move : moveCtrl_)
             move->PlaceOnCurrentTile();
+        tutorial_->ability().Listen(abilityPanel_->CallTutorialOnAbilityAvailable,
+                                    abilityPanel_->OnAbilityBtnClickedEvent, *turnCtrl_[0]);
     });
     for (std::size_t i = 0; i < 2; ++i) {
         effectManager_[i]->Enable(stageManager_->OnSessionLoadedEvent);

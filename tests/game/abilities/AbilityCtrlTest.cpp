@@ -3,6 +3,8 @@
 #include "game/abilities/AbilityCtrl.h"
 #include "game/board/Tile.h"
 #include "game/stage/PlayerEffectManager.h"
+#include "game/tutorial/TutorialAgent_Ability.h"
+#include "game/tutorial/TutorialManager.h"
 #include "tests/game/abilities/AbilityStage.h"
 
 namespace vb::test {
@@ -133,6 +135,13 @@ TEST_F(AbilityCtrlTest, TheShieldEndsAfterItsTurnsAndWhenSpentByName) {
     ASSERT_TRUE(TurnOf(1));
     EXPECT_FALSE(PM(1).HasShield());
     EXPECT_EQ(CDs(1)[kShield], 3);
+}
+
+TEST_F(AbilityCtrlTest, AReadyAbilityReachesTheAbilityLessons) {
+    abilityLessons = true;
+    Start([&] { Ready(0, kShield); });
+    EXPECT_EQ(scene->tutorial().ability()._abilityBtn,
+              &scene->abilityPanel().AbilityBtns[kShield]->root());
 }
 
 TEST_F(AbilityCtrlTest, ShowInfoWritesTheDefinition) {

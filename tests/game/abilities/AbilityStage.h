@@ -43,6 +43,7 @@ struct AbilityStage : StageUIFixture {
     }
     // Starts the stage with setup run on the loaded state.
     void Start(std::function<void()> setup = {}) {
+        if (!abilityLessons) game->userData().RecordTutorial(TutorialType::USE_ABILITY);
         if (setup) loaded = SM().OnSessionLoadedEvent.Subscribe(std::move(setup));
         ASSERT_TRUE(scene->Start());
     }
@@ -55,6 +56,8 @@ struct AbilityStage : StageUIFixture {
     void Ready(int idx, int ability) { PM(idx).ReduceAbilityRemainingCD(ability, -1); }
 
     Subscription loaded;
+    // The ability lessons wait for a ready ability; recorded as taught unless set.
+    bool abilityLessons = false;
 };
 
 }  // namespace vb::test
