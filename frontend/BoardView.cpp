@@ -14,7 +14,9 @@ namespace {
 
 // Canvas room kept free around the board: the status boxes sit at the top and bottom.
 constexpr float kMarginX = 90;
-constexpr float kMarginY = 150;
+// The status boxes take the top of the screen; the roll button sits in a bottom corner.
+constexpr float kMarginTop = 250;
+constexpr float kMarginBottom = 70;
 // The largest square, so a tiny board is not blown up.
 constexpr float kMaxUnit = 240;
 
@@ -51,9 +53,11 @@ void BoardView::Fit(const Board& board) {
     const float width = maxX_ - minX_ + spacing_;
     const float depth = (maxZ_ - minZ_ + spacing_) * kTilt;
     unit_ = std::min({(ui::UIModel::kWidth - 2 * kMarginX) / width,
-                      (ui::UIModel::kHeight - 2 * kMarginY) / depth, kMaxUnit / spacing_});
+                      (ui::UIModel::kHeight - kMarginTop - kMarginBottom) / depth, kMaxUnit / spacing_});
     zoom_ = 1;
-    Focus((minX_ + maxX_) / 2, (minZ_ + maxZ_) / 2);
+    // The board's middle sits halfway between the margins, below the canvas centre.
+    const float down = (kMarginTop - kMarginBottom) / 2;
+    Focus((minX_ + maxX_) / 2, (minZ_ + maxZ_) / 2 + down / (UnitScale() * kTilt));
 }
 
 Vector2 BoardView::ToCanvas(const TilePosition& p) const {

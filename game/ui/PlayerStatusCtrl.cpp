@@ -70,16 +70,19 @@ void PlayerStatusCtrl::OnDisable() {
 
 void PlayerStatusCtrl::OnSessionLoaded(StageManager& sm) {
     PM = sm.GetPlayerData(Player_idx);
-    if (PM == nullptr) return;
-    if (const StageData* stage = sm.StageData())
-        Head.SetupHead(stage->PlayerDefinitions()[Player_idx == 1 ? 1 : 0]);
+    const StageData* stage = sm.StageData();
+    if (PM == nullptr || stage == nullptr) return;
+    Head.SetupHead(stage->PlayerDefinitions()[Player_idx == 1 ? 1 : 0]);
     SetMoneyText();
     SetPopularityText();
     SetCrystalNum();
     SetMonsterRecord();
     SetAbilityNames();
-    for (Region r : kRouteRegions)
-        SetRouteRecord(r, PM->GetRouteRecord(r));
+    // Only the stage's own regions have a route to record.
+    for (RouteRecordUICtrl& mark : RouteRecordImg)
+        mark.node().SetActive(false);
+    for (const RegionCharacteristics& region : stage->GetAllRegionCharacteristics())
+        SetRouteRecord(region._region, PM->GetRouteRecord(region._region));
     Subscribe();
 }
 
@@ -137,6 +140,11 @@ void PlayerStatusCtrl::SetAbilityNames() {
     for (int i = 0; i < PM->GetAbilityCount(); ++i) {
         std::shared_ptr<ui::Node> line = templates_.Instantiate(kAbilityNameTemplate);
         if (line == nullptr) line = ui::Node::Create("AbilityName");
+        // Side by side across the root, as a horizontal layout would place them.
+        const float width = AbilityNames_Root.size().x / static_cast<float>(PM->GetAbilityCount());
+        line->SetSize({width, line->size().y});
+        line->SetPosition(
+            {width * (static_cast<float>(i) + 0.5f) - AbilityNames_Root.size().x / 2, 0});
         ui::Text& text = AbilityNames_Root.AddChild(std::move(line))->Add<ui::Text>();
         if (const AbilityDefinition* def = PM->GetAbilityDef(i)) text.text = def->Ability_name();
         AbilityNames.push_back(&text);

@@ -197,4 +197,13 @@ bool PlaceholderArt::UiSprite(const std::string& file, const std::string& name) 
     return art.SavePng(file);
 }
 
+bool PlaceholderArt::Badge(const std::string& file, const std::string& text,
+                           ui::Color colour) const {
+    ArtCanvas art(96, 96, fonts_);
+    art.Clear(kClear);
+    art.Circle(48, 48, 42, colour, kInk, 5);
+    art.Text(text, 48, 48, 52, kInk, 90);
+    return art.SavePng(file);
+}
+
 }  // namespace vb

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "frontend/FontLocator.h"
+#include "platform/ui/Color.h"
 
 namespace vb {
 
@@ -22,6 +23,8 @@ class PlaceholderArt {
     bool AbilityIcon(const std::string& file, const std::string& name) const;
     // Buttons, panels, boxes and icons of the UI templates, shaped by their names.
     bool UiSprite(const std::string& file, const std::string& name) const;
+    // A round badge showing a short text: the HUD's digits and record marks.
+    bool Badge(const std::string& file, const std::string& text, ui::Color colour) const;
 
   private:
     FontChoice fonts_;

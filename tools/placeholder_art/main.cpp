@@ -161,6 +161,23 @@ std::map<std::string, Draw> Targets(const fs::path& assets, const vb::Placeholde
                 return art.AbilityIcon(file, icon);
             };
     }
+    // Pictures the HUD switches to in code: the crystal count and the monster record.
+    for (int n = 0; n <= 9; ++n) {
+        targets[fmt::format("Sprites/UI/CrystalNum_{}", n)] = [&art, n](const std::string& file) {
+            return art.Badge(file, std::to_string(n), {0.55f, 0.85f, 1, 1});
+        };
+    }
+    struct Record {
+        const char* state;
+        const char* mark;
+        vb::ui::Color colour;
+    };
+    for (const Record& r : {Record{"None", "－", {0.8f, 0.8f, 0.8f, 1}},
+                            Record{"Failed", "敗", {0.95f, 0.45f, 0.4f, 1}},
+                            Record{"Success", "勝", {0.5f, 0.85f, 0.45f, 1}}}) {
+        targets[fmt::format("Sprites/UI/MonsterRecord_{}", r.state)] =
+            [&art, r](const std::string& file) { return art.Badge(file, r.mark, r.colour); };
+    }
     for (const std::string& sprite : TemplateSprites(assets / "Prefabs")) {
         if (targets.contains(sprite)) continue;
         targets[sprite] = [&art, sprite](const std::string& file) {
