@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "game/ai/OpponentAI_TileEvaluateTableReader.h"
 #include "game/data/ContentRanges.h"
 #include "game/data/StoryReader.h"
 
@@ -179,18 +180,7 @@ BaseStartingSkill GameDataReader::ReadStartingSkill(const ContentValue& value, i
 
 void GameDataReader::ReadTileEvaluateTable(ContentObject& root,
                                            OpponentAI_TileEvaluateTable& table) {
-    auto member = root.RequiredMember("_tile_evaluate_table");
-    if (!member) return;
-    ContentObject weights(*member);
-    for (std::size_t i = 0; i < kTileCaseNames.size(); ++i) {
-        const auto tile_case = static_cast<TileCase>(i);
-        // No rule scores a square as the user's own case, so its weight may be left out.
-        auto entry = tile_case == TileCase::ELE_OPP ? weights.Member(kTileCaseNames[i])
-                                                    : weights.RequiredMember(kTileCaseNames[i]);
-        float weight = 0;
-        if (entry && entry->Read(weight)) table.table.Set(tile_case, weight);
-    }
-    weights.ReportUnknownMembers();
+    OpponentAI_TileEvaluateTableReader::Read(root, table);
 }
 
 void GameDataReader::CheckMainStoryUnlocks(ContentObject& root, const GameData& data,

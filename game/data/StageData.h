@@ -11,6 +11,7 @@
 
 #include "game/abilities/AllyBaseData.h"
 #include "game/abilities/CharacterDefinition.h"
+#include "game/ai/OpponentAI_StageSettings.h"
 #include "game/board/BoardTypes.h"
 #include "game/data/RegionCharacteristics.h"
 #include "game/events/destiny/DestinyBaseEvent.h"
@@ -54,6 +55,7 @@ class StageData {
     std::int32_t _sv_cost_money_default = 0;
     std::int32_t _sv_cost_popularity_default = 0;
     float _sv_reduce_multiplier = 0;
+    OpponentAI_StageSettings _opponent_ai;
 
     // The stage file's "board" member, kept untouched for the board loader.
     nlohmann::json _board_json;

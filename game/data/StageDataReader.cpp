@@ -10,6 +10,7 @@
 
 #include <fmt/format.h>
 
+#include "game/ai/OpponentAI_StageSettingsReader.h"
 #include "game/board/Board.h"
 #include "game/board/CoreTile.h"
 #include "game/data/ContentRanges.h"
@@ -236,6 +237,7 @@ AllyBaseData StageDataReader::ReadAlly(const ContentValue& value, const Characte
 }
 
 void StageDataReader::ReadSubsystemMembers(ContentObject& root, StageData& stage) {
+    OpponentAI_StageSettingsReader::Read(root, stage._opponent_ai);
     // The board: kept as it stands for the stage scene, built here only to check it.
     if (auto board = root.Member("board")) {
         stage._board_json = board->Json();

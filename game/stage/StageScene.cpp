@@ -111,9 +111,7 @@ StageScene::StageScene(Game& game, const StageData& stage, std::unique_ptr<Board
     userAutopilot_ =
         std::make_unique<UserAutopilot>(scheduler, *stageManager_, *userUI_, *stageUI_);
     userAutopilot_->ReadTutorials(tutorial_->dialogue());
-    standIns_[1] = std::make_unique<StandInTurnInput>(scheduler, *stageManager_, *turnCtrl_[1], 1);
-    opponentPanels_ = std::make_unique<StandInPanelPresser>(scheduler, *stageManager_, *stageUI_, 1,
-                                                            StandInPanelPresser::kOpponentDelay);
+    opponentAI_ = std::make_unique<OpponentAI>(game, *stageManager_, *board_, stage, *turnCtrl_[1]);
 }
 
 // The stage screen and the user's controls, wired to the pieces.

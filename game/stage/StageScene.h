@@ -8,6 +8,7 @@
 #include "game/abilities/AbilityCtrl.h"
 #include "game/abilities/AbilityPanelCtrl.h"
 #include "game/abilities/StartingSkillActivator.h"
+#include "game/ai/OpponentAI.h"
 #include "game/board/Board.h"
 #include "game/camera/StageCameraRig.h"
 #include "game/events/CampaignTileEvents.h"
@@ -24,7 +25,6 @@
 #include "game/stage/StageManager.h"
 #include "game/stage/StageSessionDataManager.h"
 #include "game/stage/StageSessionFiles.h"
-#include "game/stage/StandInTurnInput.h"
 #include "game/story/StageStoryHandler.h"
 #include "game/tutorial/TutorialManager.h"
 #include "game/ui/BlackMarketPointUICtrl.h"
@@ -33,7 +33,6 @@
 #include "game/ui/PlayerDirectionUICtrl.h"
 #include "game/ui/PlayerStatusCtrl.h"
 #include "game/ui/StageUIManager.h"
-#include "game/ui/StandInPanelPresser.h"
 #include "game/ui/UserAutopilot.h"
 #include "game/ui/UserUICtrl.h"
 
@@ -88,6 +87,7 @@ class StageScene {
     PlayerDirectionUICtrl& directionUI(int idx) { return *directionUI_[Index(idx)]; }
     // Presses the user's controls until switched off (the window and scripted tests do).
     UserAutopilot& userAutopilot() { return *userAutopilot_; }
+    OpponentAI& opponentAI() { return *opponentAI_; }
 
   private:
     StageScene(Game& game, const StageData& stage, std::unique_ptr<Board> board);
@@ -130,10 +130,7 @@ class StageScene {
     std::unique_ptr<StartingSkillActivator> startingSkills_;
     std::unique_ptr<StageManager> stageManager_;
     std::unique_ptr<UserAutopilot> userAutopilot_;
-    // Until the opponent's AI is wired in (entry 1; the user plays through its controls).
-    std::array<std::unique_ptr<StandInTurnInput>, 2> standIns_;
-    // Until the opponent's decisions are wired in, its panels are answered for it.
-    std::unique_ptr<StandInPanelPresser> opponentPanels_;
+    std::unique_ptr<OpponentAI> opponentAI_;
 };
 
 }  // namespace vb

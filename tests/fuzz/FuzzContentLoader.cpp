@@ -20,7 +20,7 @@ constexpr const char* kGame = R"({
     {"_character_name": "岳希德", "character_portrait_folder": "Sid",
      "_chibi_sprite_filename": "C", "_head_sprite_filename": "H",
      "_main_portrait_sprite_filename": "P", "_description": ["", ""]}],
-  "_tile_evaluate_table": {"ELE_VACANT_POOR": 0}
+  "_tile_evaluate_table": {"table": {"m_keys": ["ELE_VACANT_POOR"], "m_values": [0]}}
 })";
 
 constexpr const char* kStage = R"({

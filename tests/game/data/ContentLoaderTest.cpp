@@ -71,7 +71,7 @@ TEST(ContentLoader, DamagedCopyReportsEveryFaultWithFileLineAndPath) {
             game + "10: /_starting_skills/0/definition/available_stages/1: no stage 5 (the game "
                    "has 3)",
             game + "15: /_abilities/0/_max_CD: must be between 1 and 9, not 10",
-            game + "25: /_tile_evaluate_table/SUPERVISOR: missing member",
+            game + "25: /_tile_evaluate_table/table/m_keys: no weight for SUPERVISOR",
             stage0 + "2: /_crystal_money: missing member",
             stage0 + "4: /_stage_num: must equal the stage's position 0 in _stage_datas",
             stage0 + "5: /_countdown: expected an integer",
@@ -108,10 +108,18 @@ json Character(const char* name) {
             {"_description", {"", ""}}};
 }
 
+// The opponent's weights in their stored form, every case but those left out.
+json WeightTable(const std::set<std::string_view>& leftOut = {}) {
+    json keys = json::array(), values = json::array();
+    for (std::string_view name : kTileCaseNames) {
+        if (leftOut.contains(name)) continue;
+        keys.push_back(std::string(name));
+        values.push_back(1);
+    }
+    return {{"m_keys", keys}, {"m_values", values}};
+}
+
 json MinimalGame() {
-    json table = json::object();
-    for (std::string_view name : kTileCaseNames)
-        table[std::string(name)] = 1;
     return {{"_stage_datas", {"S.json"}},
             {"_main_story_events",
              {{{"_file_path", "M0"}, {"_title", "序章"}, {"_story_num", 0}, {"_unlock_stage", 0}}}},
@@ -124,7 +132,7 @@ json MinimalGame() {
                {"_effective_turns", 2},
                {"_icon", "I"}}}},
             {"_characters", {Character("岳希德"), Character("加爾多"), Character("博魯多")}},
-            {"_tile_evaluate_table", table}};
+            {"_tile_evaluate_table", {{"table", WeightTable()}}}};
 }
 
 json MinimalStage() {
@@ -153,6 +161,10 @@ json MinimalStage() {
         stage[key] = 1;
     }
     stage["_monster_crusade_popularity_range"] = {{"x", 0}, {"y", 100}};
+    stage["_opponent_ai"] = {{"moneyThreshold", 500},
+                             {"popularityThreshold", 300},
+                             {"occupyMoneyThreshold", 200},
+                             {"upgradeMoneyThreshold", 100}};
     stage["board"] = test::RingBoard(1, 1, {"SIYI_VILLAGE"});
     return stage;
 }
@@ -315,7 +327,33 @@ TEST(ContentLoader, ChecksTheRulesThatDrawAndCountContent) {
          "/_abilities/0/_ability_name",
          "鐵粉",
          {"/_abilities/0/_ability_name: the shield must be named \"鋼鐵X粉\""}},
-        {true, "/_tile_evaluate_table/ELE_OPP", std::nullopt, {}},
+        // The opponent's weights: every case a rule can reach, each once, one weight a key.
+        {true, "/_tile_evaluate_table/table", WeightTable({"ELE_OPP"}), {}},
+        {true,
+         "/_tile_evaluate_table/table",
+         WeightTable({"SUPERVISOR", "DESTINY"}),
+         {"/_tile_evaluate_table/table/m_keys: no weight for DESTINY",
+          "/_tile_evaluate_table/table/m_keys: no weight for SUPERVISOR"}},
+        {true,
+         "/_tile_evaluate_table/table/m_keys/7",
+         "ELE_VACANT_POOR",
+         {"/_tile_evaluate_table/table/m_keys/7: case ELE_VACANT_POOR listed twice"}},
+        {true,
+         "/_tile_evaluate_table/table/m_values/25",
+         std::nullopt,
+         {"/_tile_evaluate_table/table/m_values: has 25 weights for 26 keys"}},
+        {true,
+         "/_tile_evaluate_table/ELE_OPP",
+         1,
+         {"/_tile_evaluate_table/ELE_OPP: unknown member"}},
+        {false,
+         "/_opponent_ai/upgradeMoneyThreshold",
+         std::nullopt,
+         {"/_opponent_ai/upgradeMoneyThreshold: missing member"}},
+        {false,
+         "/_opponent_ai/_original_clickBtnSpeed",
+         0,
+         {"/_opponent_ai/_original_clickBtnSpeed: must be between 0.01 and 5, not 0"}},
         {true,
          "/_stage_datas/0",
          "sub/S.json",

@@ -18,7 +18,7 @@ namespace vb::test {
 // A stage scene on the ring board (regions SIYI_VILLAGE and CHAMBER_OF_COMMERCE, two dragon
 // valley squares, a destiny and a supervisor square) with the real handlers of the squares
 // of fortune, answered through the stage screen; every other square only ends its event. The test
-// plays the user (its autopilot is off); the opponent's stand-in rolls and moves. Change Stage()
+// plays the user (its autopilot is off); the opponent's AI plays its turns. Change Stage()
 // before Open.
 struct FortuneFixture : StageFixture, ::testing::Test {
     FortuneFixture() : StageFixture(10, 2) {

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/ai/TileCase.h"
 #include "game/app/Game.h"
 #include "game/board/Tile.h"
 #include "game/events/EventHandler.h"
@@ -50,7 +51,7 @@ class RecordingHandler : public EventHandler {
 };
 
 // One stage (number 0) on a ring board, played through the real stage scene with the
-// stand-in turn input and fast dice, in a fresh save folder.
+// opponent's AI and fast dice, in a fresh save folder.
 struct StageFixture {
     StageFixture(int countdown = 10, int dragon_valley = 2) {
         auto data = std::make_shared<GameData>();
@@ -71,6 +72,9 @@ struct StageFixture {
         }
         stage._board_json = RingBoard(2, dragon_valley);
         data->_main_story_events.resize(2);
+        // The opponent weighs every square alike, so at a fork it takes the last way.
+        for (std::size_t i = 0; i < kTileCaseNames.size(); ++i)
+            data->_tile_evaluate_table.table.Set(static_cast<TileCase>(i), 0);
         data->_main_story_events[1]._story_num = 1;
         game_data = data;
     }

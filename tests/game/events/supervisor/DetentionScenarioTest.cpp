@@ -24,7 +24,8 @@ struct DetentionScenario : test::FortuneFixture {
     bool UsersTurnStarts() {
         return RunUntil([&] { return scene->stageSession().WhoseTurn() == 0; }, 20);
     }
-    // The opponent's whole turn: the stand-in rolls value and takes the first open way.
+    // The opponent's whole turn: it rolls value and, weighing every square alike, takes the
+    // last way of a fork.
     bool OpponentPlays(int value) {
         scene->diceRandom().Script({static_cast<double>(value)});
         return TurnEnds() && UsersTurnStarts();
@@ -51,7 +52,7 @@ TEST_F(DetentionScenario, FromTheStopToTheReleaseTwoTurnsLater) {
     ASSERT_TRUE(TapButton(detention->ConfirmBtn_M));
     ASSERT_TRUE(TurnEnds());
     ASSERT_TRUE(OpponentPlays(2));
-    EXPECT_EQ(P(1).GetCurrentTile()->name(), "E_SIYI_VILLAGE_0");
+    EXPECT_EQ(P(1).GetCurrentTile()->name(), "Destiny");
 
     // Day 2: no dice; the day is spent on the square.
     SupervisorPanelCtrl* detained = Panel();
@@ -62,7 +63,7 @@ TEST_F(DetentionScenario, FromTheStopToTheReleaseTwoTurnsLater) {
     ASSERT_TRUE(TapButton(detained->ConfirmBtn_M));
     ASSERT_TRUE(TurnEnds());
     ASSERT_TRUE(OpponentPlays(3));
-    EXPECT_EQ(P(1).GetCurrentTile()->name(), "E_CHAMBER_OF_COMMERCE_0");
+    EXPECT_EQ(P(1).GetCurrentTile()->name(), "E_CHAMBER_OF_COMMERCE_1");
 
     // Day 3: the two dice, 4 and 5, bring the punishment.
     SupervisorPanelCtrl* chance = Panel();

@@ -188,12 +188,13 @@ TEST_F(SupervisorTest, ADetainedReleasedAndDetainedAgainOpponentAnswersEachPanel
     EXPECT_EQ(P(1).Get_DetentionTurn(), 2);
     ASSERT_TRUE(opponents_turn());
     EXPECT_EQ(P(1).Get_DetentionTurn(), 1);
-    // A punishment, never lightened for the opponent; then its turn goes on with a roll of 1.
+    // A punishment, never lightened for the opponent; then its turn goes on with a roll of 1,
+    // the last way of the fork, as the fixture's opponent weighs every square alike.
     scene->diceRandom().Script({2, 3, 1});
     ASSERT_TRUE(opponents_turn());
     EXPECT_EQ(P(1).Get_DetentionTurn(), 0);
     EXPECT_EQ(P(1).Money(), 3000 - 300);
-    EXPECT_EQ(P(1).GetCurrentTile()->name(), "HQ");
+    EXPECT_EQ(P(1).GetCurrentTile()->name(), "Destiny");
 
     // Detained again: the first release's listeners are gone, so every panel is answered once.
     StopOn("Supervisor", 1);
@@ -206,7 +207,7 @@ TEST_F(SupervisorTest, ADetainedReleasedAndDetainedAgainOpponentAnswersEachPanel
     EXPECT_EQ(opponent.asked, (std::array<int, 6>{2, 2, 2, 1, 1, 0}));
     EXPECT_EQ(P(1).Get_DetentionTurn(), 0);
     EXPECT_EQ(P(1).Money(), 3000 - 300);
-    EXPECT_EQ(P(1).GetCurrentTile()->name(), "HQ");
+    EXPECT_EQ(P(1).GetCurrentTile()->name(), "Destiny");
 }
 
 }  // namespace

@@ -1,0 +1,29 @@
+#include "game/ai/OpponentAI_DestinyOptions.h"
+
+#include "game/ai/OpponentAI_UICtrl.h"
+
+namespace vb {
+
+OpponentAI_DestinyOptions::~OpponentAI_DestinyOptions() = default;
+
+void OpponentAI_DestinyOptions::Setup_UI_Listeners(OpponentAI_UICtrl& UICtrl, bool setup) {
+    if (setup) {
+        KeepUIListener(
+            Click_AcceptDestiny_Event.Subscribe([&UICtrl] { UICtrl.Click_AcceptDestiny(); }));
+        KeepUIListener(Click_ConfirmDestinyResult_Event.Subscribe(
+            [&UICtrl] { UICtrl.Click_ConfirmDestinyResult(); }));
+    }
+    OpponentAI_SimpleOptions::Setup_UI_Listeners(UICtrl, setup);
+}
+
+void OpponentAI_DestinyOptions::AskAcceptDestiny(DestinyTileEventHandler*,
+                                                 const DestinyBaseEvent&) {
+    Click_AcceptDestiny_Event.Invoke();
+}
+
+void OpponentAI_DestinyOptions::GetDestinyResult(DestinyTileEventHandler*, const std::string&,
+                                                 const DestinyResult&) {
+    Click_ConfirmDestinyResult_Event.Invoke();
+}
+
+}  // namespace vb
