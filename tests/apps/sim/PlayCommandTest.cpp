@@ -93,7 +93,8 @@ TEST(PlayCommand, PlaysSomeDaysLeavesTheFilesAndResumesFromThem) {
 
     RunResult to_the_end = RunSim(common + " --resume");
     ASSERT_EQ(to_the_end.exit_code, 0) << to_the_end.output;
-    EXPECT_NE(to_the_end.output.find("voting day: lost (200 to 200)"), std::string::npos)
+    // The opponent occupies and grabs; the user's autopilot declines every offer.
+    EXPECT_NE(to_the_end.output.find("voting day: lost (158 to 436)"), std::string::npos)
         << to_the_end.output;
     EXPECT_FALSE(fs::exists(folder.Path("save/StageSessionData")));
 
