@@ -88,8 +88,9 @@ void StageRun::Attach() {
     }
     invariants_ = std::make_unique<SessionInvariants>(scene);
     StageManager& sm = scene.stageManager();
-    sm.OnSessionLoadedEvent.Add([this] { Reseed(); });
-    sm.EndPlayersTurnEvent.Add([this](int) { Reseed(); });
+    sm.OnSessionLoadedEvent.Add([this] { Reseed(scene_->stageSession().Data()._whose_turn); });
+    // Raised before whose turn flips: the next turn is the other candidate's.
+    sm.EndPlayersTurnEvent.Add([this](int who) { Reseed(1 - who); });
     sm.OnPlayersTurnEvent.Add([this](int who) { OnTurnStart(who); });
     sm.OnShowVotingResultEvent.Add([this](bool, bool) { voted_ = true; });
     for (int i = 0; i < 2; ++i) {
@@ -106,12 +107,13 @@ void StageRun::Attach() {
     }
 }
 
-// The stage's draws from here on depend on the seed, the day and whose turn it is only.
-void StageRun::Reseed() {
+// The stage's draws from here on depend on the seed, the day and whose turn comes next only,
+// so a resumed session draws as an uninterrupted one.
+void StageRun::Reseed(int next) {
     const auto& data = scene_->stageSession().Data();
     const std::uint64_t key =
         Mix(options_.seed ^ Mix(static_cast<std::uint64_t>(data._current_countdown) * 2 +
-                                static_cast<std::uint64_t>(data._whose_turn)));
+                                static_cast<std::uint64_t>(next)));
     game_->random() = Random(Mix(key + 1));
     if (options_.dice_values.empty()) scene_->diceRandom() = Random(Mix(key + 2), kDiceStream);
     if (randomUser_) randomUser_->Reseed(Mix(key + 3));

@@ -64,7 +64,7 @@ class StageRun {
   private:
     void Attach();
     void OnTurnStart(int who);
-    void Reseed();
+    void Reseed(int next);
     void Collect();
 
     std::shared_ptr<const GameData> content_;
