@@ -71,8 +71,7 @@ TEST_F(OpponentInputLayer, APressActsOnlyIfTheButtonTakesPressesWhenItLands) {
 TEST_F(OpponentInputLayer, DirectionPressesPreviewThenConfirmAndSkipSpeedsThemUp) {
     for (bool skip : {false, true}) {
         SCOPED_TRACE(skip);
-        DirectionSelectPanel panel(
-            BaseStagePanel::Host{scheduler, templates, screen.get(), nullptr});
+        DirectionSelectPanel panel(BaseStagePanel::Host{scheduler, templates, screen.get()});
         panel.EnableBtns({false, true, false, true});
         std::vector<double> presses;
         panel.directionBtns[3]->onClick.Add([&] { presses.push_back(scheduler.Now()); });
