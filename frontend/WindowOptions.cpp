@@ -26,7 +26,7 @@ bool ParseSize(const std::string& text, int& w, int& h) {
 bool TakesValue(const std::string& option) {
     return option == "--screenshot" || option == "--after" || option == "--bench-frames" ||
            option == "--data-dir" || option == "--assets" || option == "--content" ||
-           option == "--seed" || option == "--size";
+           option == "--scene" || option == "--seed" || option == "--size";
 }
 
 bool Apply(WindowOptions& o, const std::string& option, const std::string& value) {
@@ -34,6 +34,7 @@ bool Apply(WindowOptions& o, const std::string& option, const std::string& value
     if (option == "--data-dir") o.dataDir = value;
     if (option == "--assets") o.assets = value;
     if (option == "--content") o.content = value;
+    if (option == "--scene") o.scene = value;
     if (option == "--after")
         return ParseNumber(value, o.after) && std::isfinite(o.after) && o.after >= 0;
     if (option == "--bench-frames") {
@@ -85,7 +86,8 @@ std::optional<WindowOptions> WindowOptions::Parse(const std::vector<std::string>
 
 const char* WindowOptions::Usage() {
     return "usage: votebank [--screenshot PATH --after SECONDS] [--autoplay] [--bench-frames N]\n"
-           "                [--data-dir DIR] [--assets DIR] [--content DIR] [--seed S] "
+           "                [--data-dir DIR] [--assets DIR] [--content DIR] [--scene NAME] [--seed "
+           "S] "
            "[--size WxH]\n"
            "  --screenshot PATH   write a PNG of the frame shown at virtual time SECONDS and quit\n"
            "  --autoplay          the autopilot plays the user's side\n"
@@ -93,6 +95,7 @@ const char* WindowOptions::Usage() {
            "  --data-dir DIR      where the save files live\n"
            "  --assets DIR        the packaged resources\n"
            "  --content DIR       game and stage files in place of the assets' data folder\n"
+           "  --scene NAME        start in this scene, prepared for development (Stage0, ...)\n"
            "  --size WxH          the window's size (default 1600x900)\n";
 }
 

@@ -20,6 +20,8 @@ struct WindowOptions {
     std::string assets;
     // A content folder in place of the assets' data folder.
     std::string content;
+    // The development start-up's first scene ("Stage1", "StageSelect", ...); empty: the title.
+    std::string scene;
     // The game's random seed; a person's run without one gets a fresh seed.
     std::optional<std::uint64_t> seed;
     int width = 1600;

@@ -15,6 +15,7 @@ int RunCheckContent(const SimArgs& args);
 int RunPlay(const SimArgs& args);
 int RunBalance(const SimArgs& args);
 int RunStory(const SimArgs& args);
+int RunFlow(const SimArgs& args);
 
 struct SimCommand {
     std::string_view name;
@@ -33,6 +34,9 @@ inline constexpr std::array kSimCommands{
                "measure many seeded stages; see balance --help", &RunBalance},
     SimCommand{"story", "story [--opening] FILE...", "print what a player sees of story scripts",
                &RunStory},
+    SimCommand{"flow", "flow [...]",
+               "play the whole game from a first run with the autopilot; see flow --help",
+               &RunFlow},
 };
 
 }  // namespace vb

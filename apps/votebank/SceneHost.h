@@ -1,22 +1,21 @@
 #pragma once
 
-#include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
+
+#include "platform/events/Subscription.h"
 
 namespace vb {
 
 class Game;
 class GameWindow;
-class StageScene;
 
 namespace ui {
 class UIModel;
 }
 
-// Holds the scene the window shows and picks the first one. The window draws whatever the
-// UI model holds, and the board of a stage scene when one is shown.
+// Starts the run in its first scene and shows whatever scene the flow is in: the window
+// draws what the UI model holds, and the board of a stage scene while one is shown.
 class SceneHost {
   public:
     SceneHost(Game& game, ui::UIModel& model, GameWindow& window, bool autoplay);
@@ -24,26 +23,21 @@ class SceneHost {
     SceneHost(const SceneHost&) = delete;
     SceneHost& operator=(const SceneHost&) = delete;
 
-    // The one place that chooses where a run starts. The title scene of the application
-    // flow goes here once it exists; until then the run goes straight into a stage.
-    void StartFirstScene();
+    // The title, or firstScene prepared by the development start-up.
+    void StartFirstScene(const std::string& firstScene = {});
     // What the game does when the application quits.
     void Quit();
-    std::string_view ActiveScene() const { return activeScene_; }
+    std::string_view ActiveScene() const;
 
   private:
-    // The unfinished stage when there is one, else the stage being challenged (the first).
-    void StartStage();
-    // A scene that cannot be shown: its problems on screen instead of a black window.
-    void ShowProblem(const std::string& title, const std::vector<std::string>& lines);
+    void OnSceneLoaded();
 
     Game& game_;
-    ui::UIModel& model_;
     GameWindow& window_;
-    // The autopilot plays the user's side once it exists; stand-in turns play both until then.
+    // The autopilot plays the user's side of every stage.
     bool autoplay_;
-    std::unique_ptr<StageScene> stage_;
-    std::string activeScene_;
+    Subscription loaded_;
+    Subscription unloading_;
 };
 
 }  // namespace vb

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include <SDL.h>
 #include <fmt/format.h>
 
 #include "apps/votebank/SceneHost.h"
@@ -65,15 +66,20 @@ int Run(const vb::WindowOptions& o) {
     vb::SdlAudioBackend mixer(game.resources());
     if (mixer.ok()) {
         game.bgm().SetBackend(&mixer);
+        game.sfx().SetBackend(&mixer);
     } else {
         vb::Log::Warning(mixer.error());
     }
+    game.SetUrlOpener([](const std::string& url) {
+        if (SDL_OpenURL(url.c_str()) != 0) vb::Log::Warning(SDL_GetError());
+    });
     vb::SceneHost host(game, game.ui(), *window, o.autoplay);
-    host.StartFirstScene();
+    host.StartFirstScene(o.scene);
     const int code = vb::FrameLoop(*window, game.scheduler(), game.ui(), o).Run();
     host.Quit();
     // The music player outlives this frame's mixer: it goes back to silence first.
     game.bgm().SetBackend(nullptr);
+    game.sfx().SetBackend(nullptr);
     return code;
 }
 

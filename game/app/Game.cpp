@@ -1,5 +1,6 @@
 #include "game/app/Game.h"
 
+#include "game/app/GameScenes.h"
 #include "platform/files/RealFileSystem.h"
 #include "platform/log/Log.h"
 
@@ -14,9 +15,12 @@ Game::Game(std::shared_ptr<const GameData> data, Config config)
       files_(config.files != nullptr ? config.files : own_files_.get()),
       gameDataManager_(std::move(data)),
       userData_(*files_, gameDataManager_.Data()),
-      gameManager_(*files_, gameDataManager_.Data(), userData_),
-      sfx_(scheduler_) {
+      sfx_(scheduler_),
+      scenes_(scheduler_,
+              [this](const std::string& name) { return GameScenes::Make(*this, name); }),
+      gameManager_(*this) {
     bgm_.SetBackend(&audio_);
+    sfx_.SetBackend(&audio_);
     MakeAds();
 }
 
@@ -39,6 +43,17 @@ void Game::UseAds(const AdsSettings& settings) {
     adVideo_ = std::make_unique<AdVideoCtrl>(scheduler_, templates_, ui_, *adsService_);
 }
 
-Game::~Game() = default;
+void Game::OpenURL(const std::string& url) {
+    if (urlOpener_) {
+        urlOpener_(url);
+    } else {
+        Log::Infof("Open {}", url);
+    }
+}
+
+// The scene goes while the controller it may call still exists.
+Game::~Game() {
+    scenes_.Close();
+}
 
 }  // namespace vb

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "game/ads/AdVideoCtrl.h"
 #include "game/ads/AdsManager.h"
 #include "game/app/GameManager.h"
+#include "game/app/SceneManager.h"
 #include "game/audio/BGMPlayer.h"
 #include "game/audio/SFXPlayer.h"
 #include "game/data/GameDataManager.h"
@@ -28,8 +30,8 @@ class FileSystem;
 // Everything that lives for a whole run of the game: the loop, the random generator, the
 // resources and files, the content, the user's progress, the application controller and
 // the music with its (silent) sound system, the rewarded ads of the local service, the UI
-// with its templates. The window, the
-// simulator and the tests each build one; several may live on different threads.
+// with its templates and the scenes. The window, the simulator and the tests each build one;
+// several may live on different threads.
 class Game {
   public:
     struct Config {
@@ -57,6 +59,7 @@ class Game {
     GameDataManager& gameDataManager() { return gameDataManager_; }
     UserDataManager& userData() { return userData_; }
     GameManager& gameManager() { return gameManager_; }
+    SceneManager& scenes() { return scenes_; }
     BGMPlayer& bgm() { return bgm_; }
     SFXPlayer& sfx() { return sfx_; }
     AdsManager& ads() { return *ads_; }
@@ -66,6 +69,14 @@ class Game {
     // Every ad is watched to the end unless the service's policy says otherwise (a window
     // lets the player skip).
     void UseAds(const AdsSettings& settings);
+    // The silent sound system the players use unless the window attaches its own.
+    SilentAudioBackend& silentAudio() { return audio_; }
+
+    // Opens a web address in the system's browser; without a browser (headless) it is logged.
+    void OpenURL(const std::string& url);
+    void SetUrlOpener(std::function<void(const std::string&)> opener) {
+        urlOpener_ = std::move(opener);
+    }
 
   private:
     void MakeAds();
@@ -81,12 +92,14 @@ class Game {
     FileSystem* files_;
     GameDataManager gameDataManager_;
     UserDataManager userData_;
-    GameManager gameManager_;
     BGMPlayer bgm_;
     SFXPlayer sfx_;
     std::unique_ptr<LocalAdsService> adsService_;
     std::unique_ptr<AdsManager> ads_;
     std::unique_ptr<AdVideoCtrl> adVideo_;
+    SceneManager scenes_;
+    GameManager gameManager_;
+    std::function<void(const std::string&)> urlOpener_;
 };
 
 }  // namespace vb

@@ -1,25 +1,30 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 
+#include "game/app/LoadingScenesCtrl.h"
 #include "game/story/StoryBaseEvent.h"
+#include "platform/clock/HandleGroup.h"
+#include "platform/events/Subscription.h"
+#include "platform/math/Vector2.h"
+#include "platform/ui/NodeRef.h"
 
 namespace vb {
 
 class FileSystem;
+class Game;
 class GameData;
+class SceneManager;
 class UserDataManager;
 
-// The application controller: remembers where the user came from and which story is
-// shown, books progress in the user record, saves it and deletes the files of an
-// unfinished stage.
-//
-// Scene changes are requests for now: the destination is recorded, and the loading screen
-// that carries them out arrives with the scene flow.
+// The application controller: changes scenes through the loading screen, remembers where
+// the user came from and which story is shown, books progress in the user record, saves it
+// and deletes the files of an unfinished stage.
 class GameManager {
   public:
-    GameManager(FileSystem& fs, const GameData& game_data, UserDataManager& user);
+    explicit GameManager(Game& game);
     ~GameManager();
     GameManager(const GameManager&) = delete;
     GameManager& operator=(const GameManager&) = delete;
@@ -28,6 +33,12 @@ class GameManager {
     static GameManager* self();
     void Quit() { appIsQuitting = true; }
 
+    // Builds the run's first scene at once and starts the controller in it. Before, scene
+    // changes are only recorded (a stage played on its own, as the simulator's play does).
+    void StartRun(const std::string& firstScene);
+    bool InRun() const { return running_; }
+
+    const std::string& Source_scene() const { return _source_scene; }
     const std::string& Destination_scene() const { return _destination_scene; }
     // A stage scene is being entered from a story dialogue.
     bool ResumePlayersTurn() const { return _return_to_stagesession_from_story; }
@@ -36,17 +47,34 @@ class GameManager {
     // The index of the destiny event whose story is shown; -1 for none.
     int Destiny_event_idx() const { return _destiny_event_idx; }
     void Destiny_event_idx(int idx) { _destiny_event_idx = idx; }
-    // No scene transition is running (there is no transition yet).
-    bool FinishedTransition() const { return !_doing_transition; }
+    // The stage the starting-skill screen was opened for; -1 for none.
+    int Is_in_starting_skills_stage() const { return _is_in_starting_skills_stage; }
+    void Is_in_starting_skills_stage(int stage) { _is_in_starting_skills_stage = stage; }
+    bool Replay_story_at_stageselect() const { return _replay_story_at_stageselect; }
+    bool First_time_complete() const { return _first_time_complete; }
+    // No scene transition is running.
+    bool FinishedTransition() const { return loadingScenes->FinishedTransition(); }
 
     // Scene changes.
+    void GoToTitleScene();
     void GoToStageSelectScene();
+    void GoToStartingSkillsScene(int stage);
+    void GoToStageSessionScene(int stage);
     void GoToDialogueScene(const StoryBaseEvent& story_to_display);
-    bool Replay_story_at_stageselect() const { return _replay_story_at_stageselect; }
+    void GoToEndScene();
+    // A scene has been loaded.
+    void OnChangeScene(const std::string& scene);
+
+    // Story.
+    // Plays the story in the dialogue scene; a story that cannot be read ends at once.
+    bool LoadDialogue(const StoryBaseEvent& story);
+    void OnDialogueEnded();
     // The remembered story is a main story chapter not shown before.
     bool DisplayNewMainStory() const;
 
     // Progress.
+    void AddMainStoryProgress();
+    void AddGameProgress(int stage);
     void AddPlayedProgress(int stage);
     // After returning from a stage story: counts it while the stage has stories to unlock.
     void AddStageStoryProgress();
@@ -58,18 +86,35 @@ class GameManager {
     bool Save();
     void DeleteStageSessionFiles();
 
+    // The stage select map's scroll position, kept across scenes.
+    void RecordStageSelectView(Vector2 pos) { _stage_select_view_position = pos; }
+    Vector2 RestoreStageSelectView() const { return _stage_select_view_position; }
+
+    std::unique_ptr<LoadingScenesCtrl> loadingScenes;
+
   private:
+    void Load(const std::string& destination);
+    const std::string& ActiveScene() const;
+
+    Game& game_;
     FileSystem& fs_;
     const GameData& game_data_;
     UserDataManager& user_;
+    SceneManager& scenes_;
     bool appIsQuitting = false;
+    bool running_ = false;
     std::optional<StoryBaseEvent> _story_to_display;
     std::string _source_scene;
     std::string _destination_scene;
     bool _return_to_stagesession_from_story = false;
     bool _replay_story_at_stageselect = false;
     int _destiny_event_idx = -1;
-    bool _doing_transition = false;
+    int _is_in_starting_skills_stage = -1;
+    Vector2 _stage_select_view_position{0, 0};
+    bool _first_time_complete = false;
+    Subscription sceneLoaded_;
+    ui::NodeRef canvas_;
+    HandleGroup handles_;
     static thread_local GameManager* _self;
 };
 

@@ -1,10 +1,18 @@
 #include "game/audio/BGMPlayer.h"
 
+#include <functional>
+
+#include "game/app/SceneTags.h"
+#include "game/audio/BGM_TAGS.h"
 #include "platform/clock/Scheduler.h"
 
 namespace vb {
 
 thread_local BGMPlayer* BGMPlayer::self_ = nullptr;
+
+BGMPlayer* BGMPlayer::self() {
+    return self_;
+}
 
 BGMPlayer::BGMPlayer() {
     self_ = this;
@@ -22,11 +30,12 @@ void BGMPlayer::SetBackend(AudioBackend* backend) {
 }
 
 void BGMPlayer::PlayBGM(std::string_view clip, bool loop) {
+    if (volume_ == 0) FadeIn(kFadeSeconds);
     clip_ = clip;
     loop_ = loop;
     playing_ = true;
     if (backend_ == nullptr) return;
-    AudioBackend::LoadResult loaded = backend_->LoadClip("Audios/BGM/" + clip_);
+    AudioBackend::LoadResult loaded = backend_->LoadClip(kPath + clip_);
     if (loaded.clip == 0) {
         backend_->Stop(source_);
         return;
@@ -34,43 +43,97 @@ void BGMPlayer::PlayBGM(std::string_view clip, bool loop) {
     backend_->Play(source_, loaded.clip, loop, volume_ * _volume_normalize_factor);
 }
 
+void BGMPlayer::PlayBGM() {
+    if (volume_ == 0) FadeIn(kFadeSeconds);
+    playing_ = true;
+    if (backend_ != nullptr) backend_->Resume(source_);
+}
+
 void BGMPlayer::StopBGM() {
     playing_ = false;
     if (backend_ != nullptr) backend_->Stop(source_);
+}
+
+void BGMPlayer::BGMPause(bool pause) {
+    playing_ = !pause;
+    if (backend_ == nullptr) return;
+    if (pause) {
+        backend_->Pause(source_);
+    } else {
+        backend_->Resume(source_);
+    }
 }
 
 bool BGMPlayer::isPlaying() const {
     return backend_ != nullptr ? backend_->IsPlaying(source_) : playing_;
 }
 
+void BGMPlayer::SetVolume(float volume) {
+    volume_ = volume;
+    ApplyVolume();
+}
+
 void BGMPlayer::ApplyVolume() {
     if (backend_ != nullptr) backend_->SetVolume(source_, volume_ * _volume_normalize_factor);
 }
 
-void BGMPlayer::FadeIn(double duration) {
-    volume_ = 0;
+void BGMPlayer::EveryFrameWhile(std::function<bool(float dt)> step) {
     Scheduler* scheduler = Scheduler::self();
-    if (scheduler == nullptr || duration <= 0) {
-        volume_ = _preferred_volume;
-        ApplyVolume();
-        return;
-    }
-    ApplyVolume();
-    const float step = static_cast<float>(_preferred_volume / duration);
     auto handle = std::make_shared<Scheduler::Handle>(0);
     std::weak_ptr<int> alive = alive_;
-    *handle = scheduler->EveryFrame([this, step, scheduler, handle, alive](double dt) {
-        if (alive.expired()) {
-            scheduler->Cancel(*handle);
-            return;
-        }
-        if (volume_ < _preferred_volume) volume_ += step * static_cast<float>(dt);
-        if (volume_ >= _preferred_volume) {
-            volume_ = _preferred_volume;
-            scheduler->Cancel(*handle);
-        }
-        ApplyVolume();
+    *handle = scheduler->EveryFrame([step = std::move(step), scheduler, handle, alive](double dt) {
+        if (alive.expired() || !step(static_cast<float>(dt))) scheduler->Cancel(*handle);
     });
+}
+
+void BGMPlayer::FadeIn(double duration) {
+    if (Scheduler::self() == nullptr || duration <= 0) {
+        ++fadeOutsStopped_;
+        SetVolume(_preferred_volume);
+        return;
+    }
+    ++fadeOutsStopped_;
+    SetVolume(0);
+    const float step = static_cast<float>(_preferred_volume / duration);
+    EveryFrameWhile([this, step](float dt) {
+        if (volume_ < _preferred_volume) volume_ += step * dt;
+        const bool done = volume_ >= _preferred_volume;
+        if (done) volume_ = _preferred_volume;
+        ApplyVolume();
+        return !done;
+    });
+}
+
+void BGMPlayer::FadeOut(double duration) {
+    if (Scheduler::self() == nullptr || duration <= 0) {
+        SetVolume(0);
+        return;
+    }
+    const float step = static_cast<float>(volume_ / duration);
+    EveryFrameWhile([this, step, stopped = fadeOutsStopped_](float dt) {
+        if (stopped != fadeOutsStopped_) return false;
+        if (volume_ > 0) volume_ -= step * dt;
+        const bool done = volume_ <= 0;
+        if (done) volume_ = 0;
+        ApplyVolume();
+        return !done;
+    });
+}
+
+std::string_view BGMPlayer::SceneClip(std::string_view scene) {
+    if (scene == SceneTags::TITLE) return BGM_TAGS::TITLE;
+    if (scene == SceneTags::STAGE_SELECT || scene == SceneTags::STARTING_SKILLS) {
+        return BGM_TAGS::STAGESELECT;
+    }
+    if (scene == SceneTags::END) return BGM_TAGS::VICTORY;
+    return {};
+}
+
+void BGMPlayer::ChangeBGMOnSceneLoaded(std::string_view scene) {
+    ++fadeOutsStopped_;
+    SetVolume(_preferred_volume);
+    const std::string_view clip = SceneClip(scene);
+    if (!clip.empty()) PlayBGM(clip, true);
 }
 
 }  // namespace vb

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -12,21 +13,29 @@ namespace vb {
 // from the audio backend once that is attached. Without one a clip never ends by itself.
 class BGMPlayer {
   public:
+    static constexpr const char* kPath = "Audios/BGM/";
+    // The fade-in a clip started at volume 0 gets, and the scene loader's fade-out.
+    static constexpr double kFadeSeconds = 0.3;
+
     BGMPlayer();
     ~BGMPlayer();
     BGMPlayer(const BGMPlayer&) = delete;
     BGMPlayer& operator=(const BGMPlayer&) = delete;
 
     // The live instance of this thread.
-    static BGMPlayer* self() { return self_; }
+    static BGMPlayer* self();
 
     // The sound system from now on (none: silent); it must outlive the player.
     void SetBackend(AudioBackend* backend);
 
-    // Plays "Audios/BGM/" + clip from the start; with a backend a clip it cannot load does
-    // not play.
+    // Plays kPath + clip from the start, fading in when the volume is 0; with a backend a
+    // clip it cannot load does not play.
     void PlayBGM(std::string_view clip, bool loop);
+    // Resumes the current clip, with the same fade check.
+    void PlayBGM();
     void StopBGM();
+    // True pauses, false resumes.
+    void BGMPause(bool pause);
     const std::string& CurrentClip() const { return clip_; }
     bool IsLooping() const { return loop_; }
     // A clip that does not loop stops at its end (with a backend).
@@ -34,15 +43,24 @@ class BGMPlayer {
 
     // On the logical scale, 0 to 1.
     float GetVolume() const { return volume_; }
+    void SetVolume(float volume);
     float Preferred_volume() const { return _preferred_volume; }
     // Raises the volume from 0 to the preferred one over duration seconds, frame by frame on
     // the thread's scheduler; fades running together add up.
     void FadeIn(double duration);
+    // Lowers the volume to 0 over duration seconds; the clip goes on, silent.
+    void FadeOut(double duration);
+    // The music of a scene that has just been loaded, at the preferred volume.
+    void ChangeBGMOnSceneLoaded(std::string_view scene);
+    // The clip a scene selects; empty when it selects none.
+    static std::string_view SceneClip(std::string_view scene);
 
   private:
     // The source plays at half the logical volume.
     static constexpr float _volume_normalize_factor = 0.5f;
     void ApplyVolume();
+    // Calls step with the frame time every frame until it answers false.
+    void EveryFrameWhile(std::function<bool(float dt)> step);
 
     AudioBackend* backend_ = nullptr;
     AudioBackend::SourceId source_ = 0;
@@ -51,6 +69,8 @@ class BGMPlayer {
     bool playing_ = false;
     float _preferred_volume = 1;
     float volume_ = _preferred_volume;
+    // Counts the fade-ins and scene changes: a fade-out still running when one comes stops.
+    int fadeOutsStopped_ = 0;
     // Fades still running when the player goes find it expired and stop.
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);
     static thread_local BGMPlayer* self_;

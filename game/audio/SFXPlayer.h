@@ -1,8 +1,11 @@
 #pragma once
 
+#include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "platform/audio/AudioBackend.h"
 #include "platform/clock/HandleGroup.h"
 #include "platform/events/Event.h"
 
@@ -12,6 +15,15 @@ namespace vb {
 // comes from the audio backend once that is attached.
 class SFXPlayer {
   public:
+    static constexpr const char* kPath = "Audios/SFX/";
+
+    // One effect that is playing, on a source of its own.
+    struct Effect {
+        std::string name;
+        AudioBackend::SourceId source = 0;
+        Scheduler::Handle ending = 0;
+    };
+
     explicit SFXPlayer(Scheduler& scheduler);
     ~SFXPlayer();
     SFXPlayer(const SFXPlayer&) = delete;
@@ -20,16 +32,31 @@ class SFXPlayer {
     // The live instance of this thread.
     static SFXPlayer* self();
 
-    // Plays "Audios/SFX/" + name; effects overlap freely.
+    // The sound system from now on (none: silent); it must outlive the player.
+    void SetBackend(AudioBackend* backend);
+
+    // Plays kPath + name; effects overlap freely, each removed after its clip's length. A
+    // clip the backend cannot load is logged once and plays nothing.
     void PlayEffect(std::string_view name);
     // Plays it after delay seconds.
     void PlayEffectDelayed(std::string_view name, double delay);
+    // The first playing effect of that name, or none.
+    const Effect* FindEffect(std::string_view name) const;
+    const std::vector<Effect>& effects() const { return effects_; }
 
-    // Raised with the name of every effect that starts.
+    float _volume = 1;
+
+    // Raised with the name of every effect that is asked to start.
     Event<const std::string&> OnPlayEffect;
 
   private:
+    void Remove(AudioBackend::SourceId source);
+    void CloseAll();
+
     HandleGroup handles_;
+    AudioBackend* backend_ = nullptr;
+    std::vector<Effect> effects_;
+    std::set<std::string, std::less<>> missing_;
     static thread_local SFXPlayer* self_;
 };
 

@@ -6,6 +6,7 @@
 #include "game/board/Tile.h"
 #include "game/data/GameData.h"
 #include "game/events/PassThroughEventHandler.h"
+#include "game/story/OpeningDialogueManager.h"
 #include "game/tutorial/TutorialAgent_Ability.h"
 
 namespace vb {
@@ -112,6 +113,11 @@ StageScene::StageScene(Game& game, const StageData& stage, std::unique_ptr<Board
         std::make_unique<UserAutopilot>(scheduler, *stageManager_, *userUI_, *stageUI_);
     userAutopilot_->ReadTutorials(tutorial_->dialogue());
     opponentAI_ = std::make_unique<OpponentAI>(game, *stageManager_, *board_, stage, *turnCtrl_[1]);
+    stageUI_->OnOpeningDialogueEvent.Add(
+        [this](OpeningDialogueManager& briefing) { userAutopilot_->EndBriefing(briefing); });
+    notifySymbol_ =
+        std::make_unique<NotifySymbolCtrl>(scheduler, game.templates(), &stageUI_->root());
+    storyHandler_->Wire(*stageManager_, stageUI_.get(), notifySymbol_.get());
 }
 
 // The stage screen and the user's controls, wired to the pieces.

@@ -9,6 +9,7 @@
 #include "game/abilities/AbilityPanelCtrl.h"
 #include "game/abilities/StartingSkillActivator.h"
 #include "game/ai/OpponentAI.h"
+#include "game/app/NotifySymbolCtrl.h"
 #include "game/board/Board.h"
 #include "game/camera/StageCameraRig.h"
 #include "game/events/CampaignTileEvents.h"
@@ -88,6 +89,8 @@ class StageScene {
     // Presses the user's controls until switched off (the window and scripted tests do).
     UserAutopilot& userAutopilot() { return *userAutopilot_; }
     OpponentAI& opponentAI() { return *opponentAI_; }
+    StageStoryHandler& storyHandler() { return *storyHandler_; }
+    NotifySymbolCtrl& notifySymbol() { return *notifySymbol_; }
 
   private:
     StageScene(Game& game, const StageData& stage, std::unique_ptr<Board> board);
@@ -131,6 +134,7 @@ class StageScene {
     std::unique_ptr<StageManager> stageManager_;
     std::unique_ptr<UserAutopilot> userAutopilot_;
     std::unique_ptr<OpponentAI> opponentAI_;
+    std::unique_ptr<NotifySymbolCtrl> notifySymbol_;
 };
 
 }  // namespace vb

@@ -1,10 +1,13 @@
 #include "game/story/StageStoryHandler.h"
 
 #include "game/app/GameManager.h"
+#include "game/app/NotifySymbolCtrl.h"
 #include "game/board/Tile.h"
 #include "game/data/StageData.h"
 #include "game/progress/UserDataManager.h"
+#include "game/stage/PlayerSessionDataManager.h"
 #include "game/stage/StageManager.h"
+#include "game/ui/StageUIManager.h"
 #include "platform/log/Log.h"
 
 namespace vb {
@@ -21,6 +24,13 @@ StageStoryHandler::StageStoryHandler(UserDataManager& user) : user_(user) {
 
 StageStoryHandler::~StageStoryHandler() {
     if (self_ == this) self_ = nullptr;
+}
+
+void StageStoryHandler::Wire(StageManager& sm, StageUIManager* stageUI, NotifySymbolCtrl* notify) {
+    SM = &sm;
+    stageUI_ = stageUI;
+    notify_symbol = notify;
+    sessionLoaded_ = sm.OnSessionLoadedEvent.Subscribe([this] { OnSessionLoaded(); });
 }
 
 bool StageStoryHandler::CheckStillHaveStory() const {
@@ -44,18 +54,77 @@ bool StageStoryHandler::CheckStoryLocation(const Tile& tile) const {
     return location->tileType != TileType::CORE || tile.GetRegion() == location->region;
 }
 
+bool StageStoryHandler::HasStory(Tile* tile) {
+    const StageManager* sm = StageManager::self();
+    const PlayerSessionDataManager* current = sm ? sm->GetCurrentPlayerData() : nullptr;
+    if (tile == nullptr || current == nullptr || current->Player_idx() != 0) return false;
+    const GameManager* gm = GameManager::self();
+    if (gm == nullptr || !gm->InRun() || gm->ResumePlayersTurn()) return false;
+    if (!CheckStoryLocation(*tile)) return false;
+    PlayStageStory();
+    return true;
+}
+
+void StageStoryHandler::PlayStageStory() {
+    _ready_to_play_stage = true;
+    Announce();
+}
+
 void StageStoryHandler::PlayDestinyStory(const DestinyBaseEvent& selectedEvent, int event_idx) {
     destiny_selectedEvent = selectedEvent;
     destiny_event_idx = event_idx;
+    _ready_to_play_stage = false;
+    Announce();
+}
+
+void StageStoryHandler::Announce() {
+    if (notify_symbol == nullptr) {
+        PlayAfterNotifyAnim();
+        return;
+    }
+    notify_symbol->Appear();
+}
+
+void StageStoryHandler::OnSessionLoaded() {
+    const auto* stage = SM != nullptr ? SM->StageData() : nullptr;
+    if (stage != nullptr && !user_.HasWonStage(stage->Stage_num()) && stageUI_ != nullptr) {
+        storyHint = stageUI_->InstantiateStoryHint<StoryHint>();
+    }
+    if (notify_symbol != nullptr) {
+        notifyEnded_ = notify_symbol->OnAnimFinishedEvent.Subscribe([this] { OnNotifyEnded(); });
+    }
+}
+
+void StageStoryHandler::OnNotifyEnded() {
+    if (!user_.CheckTutorialRecord(TutorialType::STORY) && storyLesson) {
+        storyLesson([this] { PlayAfterNotifyAnim(); });
+        return;
+    }
+    PlayAfterNotifyAnim();
+}
+
+void StageStoryHandler::PlayAfterNotifyAnim() {
     GameManager* gm = GameManager::self();
-    if (gm == nullptr || !destiny_selectedEvent->Story()) {
+    const auto* stage = SM != nullptr ? SM->StageData() : nullptr;
+    if (gm == nullptr || stage == nullptr) {
+        Log::Error("A story is played only during a stage");
+        return;
+    }
+    const StoryBaseEvent* story = nullptr;
+    if (_ready_to_play_stage) {
+        story = stage->GetStageStory(user_.Data().Stage_story_index());
+    } else if (destiny_selectedEvent && destiny_selectedEvent->Story()) {
+        story = &*destiny_selectedEvent->Story();
+    }
+    if (story == nullptr) {
         Log::Error("Destiny story cannot be played");
         return;
     }
-    if (StageManager* sm = StageManager::self()) sm->SaveSessionFile();
+    SM->SaveSessionFile();
     gm->Save();
-    gm->Destiny_event_idx(destiny_event_idx);
-    gm->GoToDialogueScene(*destiny_selectedEvent->Story());
+    const StoryBaseEvent shown = *story;
+    if (!_ready_to_play_stage) gm->Destiny_event_idx(destiny_event_idx);
+    gm->GoToDialogueScene(shown);
 }
 
 }  // namespace vb

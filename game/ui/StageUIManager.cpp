@@ -1,5 +1,7 @@
 #include "game/ui/StageUIManager.h"
 
+#include "game/story/OpeningDialogueManager.h"
+
 #include <algorithm>
 
 #include "game/abilities/AbilityPanelCtrl.h"
@@ -451,11 +453,15 @@ std::size_t StageUIManager::LivePanels() const {
 // The opening dialogue.
 
 bool StageUIManager::PlayOpeningDialogue(const std::string& filepath, std::function<void()> onEnd) {
-    if (!game_.resources().LoadText(filepath)) {
-        Log::Error("Failed to load story");
+    openingDialogue = std::make_unique<OpeningDialogueManager>(game_.scheduler(), game_.resources(),
+                                                               game_.templates(), &root());
+    if (!openingDialogue->ReadStoryFile(filepath)) {
+        openingDialogue.reset();
         return false;
     }
-    handles_.NextFrame(std::move(onEnd));
+    openingDialogue->OnDialogueEndedEvent.Add(std::move(onEnd));
+    openingDialogue->PlayStartStageAnimation();
+    OnOpeningDialogueEvent.Invoke(*openingDialogue);
     return true;
 }
 

@@ -37,6 +37,7 @@ class Game;
 class Guild_EventHandler;
 class HeadquarterEventHandler;
 class PlayerInfoCtrl;
+class OpeningDialogueManager;
 class PlayerMoveCtrl;
 class PlayerStatusCtrl;
 class Resources;
@@ -61,9 +62,6 @@ struct LevelUpgradeInfo;
 //
 // Panels live here from their creation until they are destroyed; they are let go on the
 // frame after, never inside the call that closes them.
-//
-// Until the dialogue player lands, an opening dialogue that can be read ends on the next
-// frame.
 class StageUIManager : public ui::View {
   public:
     static constexpr const char* kTemplate = "StageUI/StageUIManager";
@@ -190,6 +188,10 @@ class StageUIManager : public ui::View {
     // Plays the opening dialogue at resource path filepath and calls onEnd when it ends.
     // False, with "Failed to load story" logged, when the script cannot be read.
     virtual bool PlayOpeningDialogue(const std::string& filepath, std::function<void()> onEnd);
+    // The briefing of a new stage; it keeps its nodes until the stage screen goes.
+    std::unique_ptr<OpeningDialogueManager> openingDialogue;
+    // Raised when a briefing starts.
+    Event<OpeningDialogueManager&> OnOpeningDialogueEvent;
 
     // "Alarm" once with the warning on screen, then "BeforeVoting" looping, faded in.
     Routine ShowCountdownWarning();

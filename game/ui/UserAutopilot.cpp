@@ -3,6 +3,7 @@
 #include "game/stage/PlayerMoveCtrl.h"
 #include "game/stage/PlayerTurnCtrl.h"
 #include "game/stage/StageManager.h"
+#include "game/story/OpeningDialogueManager.h"
 #include "game/tutorial/TutorialDialogueManager.h"
 #include "game/ui/DirectionSelectPanel.h"
 #include "game/ui/UserUICtrl.h"
@@ -39,6 +40,14 @@ void UserAutopilot::ReadTutorials(TutorialDialogueManager& box) {
         // A quick reader: a tap shows the line being typed whole, the next one goes on.
         if (enabled_ && reading) box.ClickDetection.Submit();
     });
+}
+
+void UserAutopilot::EndBriefing(OpeningDialogueManager& briefing) {
+    if (!enabled_) return;
+    handles_.WaitUntil([&briefing] { return briefing.Playing() || briefing.Ended(); },
+                       [&briefing] {
+                           if (briefing.Playing()) briefing.EndBtn->Submit();
+                       });
 }
 
 void UserAutopilot::OnPlayersTurn(StageManager& sm, int who) {

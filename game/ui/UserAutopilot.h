@@ -6,6 +6,7 @@
 
 namespace vb {
 
+class OpeningDialogueManager;
 class PlayerMoveCtrl;
 class StageManager;
 class StageUIManager;
@@ -13,9 +14,10 @@ class TutorialDialogueManager;
 class UserUICtrl;
 
 // Plays the user's turns by pressing the stage screen as a person would: the roll button
-// once the controls are back, at a fork the first open way on the direction panel, twice,
-// and the square's panels as StandInPanelPresser answers them. For the simulator and the tests that
-// do not script the user's presses; switched off, it presses nothing.
+// once the controls are back, a stage's briefing with its End button, at a fork the first
+// open way on the direction panel, twice, and the square's panels as StandInPanelPresser
+// answers them. For the simulator and the tests that do not script the user's presses;
+// switched off, it presses nothing.
 class UserAutopilot {
   public:
     // Must be created after the stage screen has started listening for turn starts, so that
@@ -29,6 +31,8 @@ class UserAutopilot {
     // Reads the tutorial's lines too, tapping through them frame by frame; the panels wait
     // while a lesson is being read.
     void ReadTutorials(TutorialDialogueManager& box);
+    // Ends a stage's briefing with its End button once its lines play.
+    void EndBriefing(OpeningDialogueManager& briefing);
     bool Enabled() const { return enabled_; }
 
   private:

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "game/app/GameManager.h"
+#include "game/app/NotifySymbolCtrl.h"
 #include "game/app/SceneTags.h"
 #include "game/events/destiny/DestinyPanelCtrl.h"
 #include "game/progress/UserDataManager.h"
@@ -207,6 +208,9 @@ TEST_F(DestinyTest, AStoryEventPlaysItsStoryAndGoesOnWhenTheStageIsEnteredAgain)
     GameManager& gm = game->gameManager();
     game->random().Script({1});
     StopOn("Destiny");
+    // The notify symbol announces the story first.
+    EXPECT_EQ(gm.Destination_scene(), "");
+    game->scheduler().RunFor(NotifySymbolCtrl::kAppearSeconds + 0.1);
     EXPECT_EQ(gm.Destination_scene(), SceneTags::DIALOGUE);
     ASSERT_TRUE(gm.Story_to_display());
     EXPECT_EQ(gm.Story_to_display()->Title(), "走失的羊群");

@@ -1,0 +1,14 @@
+#include "game/app/EndScene.h"
+
+#include "game/app/AppSettings.h"
+#include "game/app/Game.h"
+#include "game/app/SceneTags.h"
+
+namespace vb {
+
+EndScene::EndScene(Game& game)
+    : Scene(std::string(SceneTags::END), game.ui()),
+      credits(game.scheduler(), game.templates(), canvas(),
+              AppSettings::Load(game.resources()).credit_speed) {}
+
+}  // namespace vb

@@ -1,0 +1,28 @@
+#include "game/app/GameScenes.h"
+
+#include "game/app/EndScene.h"
+#include "game/app/Game.h"
+#include "game/app/SceneTags.h"
+#include "game/app/StageSessionScene.h"
+#include "game/app/StartingSkillsScene.h"
+#include "game/app/TitleScene.h"
+#include "game/stageselect/StageSelectScene.h"
+#include "game/story/DialogueScene.h"
+#include "platform/log/Log.h"
+
+namespace vb {
+
+std::unique_ptr<Scene> GameScenes::Make(Game& game, const std::string& name) {
+    if (name == SceneTags::TITLE) return std::make_unique<TitleScene>(game);
+    if (name == SceneTags::STAGE_SELECT) return std::make_unique<StageSelectScene>(game);
+    if (name == SceneTags::STARTING_SKILLS) return std::make_unique<StartingSkillsScene>(game);
+    if (name == SceneTags::DIALOGUE) return std::make_unique<DialogueScene>(game);
+    if (name == SceneTags::END) return std::make_unique<EndScene>(game);
+    if (SceneTags::IsStageScene(name, game.gameData().GetStageCount())) {
+        return StageSessionScene::Create(game, name);
+    }
+    Log::Errorf("No scene is called {}", name);
+    return nullptr;
+}
+
+}  // namespace vb

@@ -1,0 +1,30 @@
+#include "game/app/StageSessionScene.h"
+
+#include "game/app/Game.h"
+#include "game/stage/StageScene.h"
+#include "platform/log/Log.h"
+
+namespace vb {
+
+std::unique_ptr<StageSessionScene> StageSessionScene::Create(Game& game, const std::string& name) {
+    std::vector<std::string> errors;
+    auto stage = StageScene::Create(game, errors);
+    if (!stage) {
+        for (const auto& e : errors)
+            Log::Error(e);
+        return nullptr;
+    }
+    return std::unique_ptr<StageSessionScene>(new StageSessionScene(game, name, std::move(stage)));
+}
+
+StageSessionScene::StageSessionScene(Game& game, const std::string& name,
+                                     std::unique_ptr<StageScene> stage)
+    : Scene(name, game.ui()), stage_(std::move(stage)), handles_(game.scheduler()) {
+    voting_ = stage_->stageManager().OnShowVotingResultEvent.Subscribe([this](bool, bool) {
+        handles_.After(kVotingResultSeconds, [this] { stage_->stageManager().SessionEnd(); });
+    });
+}
+
+StageSessionScene::~StageSessionScene() = default;
+
+}  // namespace vb

@@ -1,0 +1,25 @@
+#include "game/app/StartingSkillsScene.h"
+
+#include "game/abilities/StartingSkillsManager.h"
+#include "game/app/Game.h"
+#include "game/app/SceneTags.h"
+
+namespace vb {
+
+StartingSkillsScene::StartingSkillsScene(Game& game)
+    : Scene(std::string(SceneTags::STARTING_SKILLS), game.ui()) {
+    GameManager& gm = game.gameManager();
+    StartingSkillsManager::Exits exits{[&gm] {
+                                           const int stage = gm.Is_in_starting_skills_stage();
+                                           gm.Is_in_starting_skills_stage(-1);
+                                           gm.GoToStageSessionScene(stage);
+                                       },
+                                       [&gm] { gm.GoToStageSelectScene(); }};
+    skills_ = std::make_unique<StartingSkillsManager>(game.templates(), &canvas(), game.gameData(),
+                                                      game.userData(),
+                                                      gm.Is_in_starting_skills_stage(), exits);
+}
+
+StartingSkillsScene::~StartingSkillsScene() = default;
+
+}  // namespace vb

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "game/app/ButtonClickOnce.h"
+#include "game/stageselect/StageSelectItem.h"
+#include "platform/ui/View.h"
+
+namespace vb {
+
+class DestinyRecordCtrl;
+class FileOverwriteWarningCtrl;
+class StageSelectUIManager;
+
+// A stage on the map. Unlocked, a tap opens its panel: the start button (which continues a
+// saved session, asks before overwriting another stage's, and offers the starting skills
+// for a stage played to its end before) and the stage's destiny record book.
+class StageBtnCtrl : public ui::View {
+  public:
+    static constexpr const char* kTemplate = "StageSelect/StageBtn";
+    static constexpr const char* kLockedTemplate = "StageSelect/DestinyRecordLocked";
+    static constexpr float kRecordHeight = 235;
+    static constexpr const char* kContinueText = "繼續";
+
+    StageBtnCtrl(StageSelectUIManager& manager, ui::Node& parent);
+    ~StageBtnCtrl() override;
+
+    void Unlock(int stage, bool unlock);
+    void ClickStartBtn();
+    void StartStage();
+    void ClickDestinyTab(int idx);
+    void CloseWarning();
+    FileOverwriteWarningCtrl* Warning() const { return warning_.get(); }
+
+    int stageIdx = -1;
+    std::vector<ui::Image*> StageBtnImages;
+    std::vector<ui::Image*> StartBtnImages;
+    ui::Text& LabelText;
+    ui::Text& StartBtnText;
+    ui::Node& DestinyRecordPanel;
+    std::array<ui::Node*, 2> DestinyRecordRoots;
+    float records_spacing = 30;
+    ButtonClickOnce StartBtn;
+    ui::Node& Scroll;
+    std::array<ui::Button*, 2> DestinyTags;
+    ui::Button& Btn;
+    ui::Button& CloseBtn;
+    std::vector<std::unique_ptr<DestinyRecordCtrl>> records;
+    StageSelectItem item;
+
+  private:
+    void Show(bool open);
+    void BuildDestinyRecord();
+    void AddLocked(int list, int count);
+
+    StageSelectUIManager& manager_;
+    std::vector<std::unique_ptr<ui::View>> locked_;
+    std::unique_ptr<FileOverwriteWarningCtrl> warning_;
+};
+
+}  // namespace vb

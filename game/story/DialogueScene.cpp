@@ -1,0 +1,14 @@
+#include "game/story/DialogueScene.h"
+
+#include "game/app/Game.h"
+#include "game/app/SceneTags.h"
+
+namespace vb {
+
+DialogueScene::DialogueScene(Game& game)
+    : Scene(std::string(SceneTags::DIALOGUE), game.ui()),
+      tweener(game.scheduler()),
+      dialogue(game.scheduler(), tweener, game.resources(), game.templates(), &canvas(),
+               &game.bgm()) {}
+
+}  // namespace vb

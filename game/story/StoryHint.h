@@ -1,0 +1,46 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "game/board/StoryLocation.h"
+#include "platform/clock/HandleGroup.h"
+#include "platform/events/Subscription.h"
+#include "platform/ui/View.h"
+
+namespace vb {
+
+// The banner over the stage screen that scrolls the name of the next stage story's square,
+// or "贏得選舉！" once none is left; it changes as soon as a story is counted.
+class StoryHint : public ui::View {
+  public:
+    static constexpr const char* kNoStory = "贏得選舉！";
+
+    StoryHint(ui::Templates& templates, std::string_view templateName, ui::Node* parent);
+
+    void ShowMessage();
+    // The name a location is shown with; empty for none.
+    static std::string_view LocationName(const StoryLocation* location);
+
+    ui::Text& m_TxtMsg;
+    float beginX = 600;
+    float leftX = -600;
+    float loop_time = 2;
+    float speed = 160;
+    std::string msg;
+    float distance = 0;
+    float duration = 0;
+    float txtWidth = 0;
+
+  private:
+    void Scroll();
+    // The text's width on one line: CJK characters are as wide as the font is high.
+    float PreferredWidth() const;
+
+    HandleGroup handles_;
+    Scheduler::Handle restart_ = 0;
+    Scheduler::Handle move_ = 0;
+    Subscription progressed_;
+};
+
+}  // namespace vb
