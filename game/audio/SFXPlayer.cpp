@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "platform/log/Log.h"
-
 namespace vb {
 
 thread_local SFXPlayer* SFXPlayer::self_ = nullptr;
@@ -40,8 +38,7 @@ void SFXPlayer::PlayEffect(std::string_view name) {
     if (backend_ == nullptr || missing_.contains(name)) return;
     AudioBackend::LoadResult loaded = backend_->LoadClip(kPath + std::string(name));
     if (loaded.clip == 0) {
-        // Once per name: a missing clip would otherwise fill the log on every tap.
-        Log::Warning(loaded.error);
+        // Asked once: the backend has said what is missing.
         missing_.emplace(name);
         return;
     }

@@ -36,7 +36,7 @@ class SFXPlayer {
     void SetBackend(AudioBackend* backend);
 
     // Plays kPath + name; effects overlap freely, each removed after its clip's length. A
-    // clip the backend cannot load is logged once and plays nothing.
+    // clip the backend cannot load plays nothing, and is not asked for again.
     void PlayEffect(std::string_view name);
     // Plays it after delay seconds.
     void PlayEffectDelayed(std::string_view name, double delay);

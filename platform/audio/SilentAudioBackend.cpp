@@ -20,8 +20,15 @@ AudioBackend::LoadResult SilentAudioBackend::LoadClip(std::string_view resource_
     if (const auto known = by_path_.find(resource_path); known != by_path_.end()) {
         return {known->second, {}};
     }
+    if (missing_.contains(resource_path)) {
+        return {0, fmt::format("no audio clip \"{}\"", resource_path)};
+    }
     const auto file = resources_.ResolveAudio(resource_path);
-    if (!file) return {0, fmt::format("no audio clip \"{}\"", resource_path)};
+    if (!file) {
+        // Looked up once: the resources log a missing clip, and music asks for it often.
+        missing_.emplace(resource_path);
+        return {0, fmt::format("no audio clip \"{}\"", resource_path)};
+    }
     AudioFileLength::Result length = AudioFileLength::Read(*file);
     if (!length.error.empty()) return {0, std::move(length.error)};
     clips_.push_back({std::string(resource_path), length.seconds});

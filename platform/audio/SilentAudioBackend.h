@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -64,6 +65,7 @@ class SilentAudioBackend : public AudioBackend {
     const Resources& resources_;
     std::vector<Clip> clips_;  // clip id - 1
     std::map<std::string, ClipId, std::less<>> by_path_;
+    std::set<std::string, std::less<>> missing_;
     std::map<SourceId, Source> sources_;
     SourceId next_source_ = 1;
 };
