@@ -138,7 +138,13 @@ void FlowPilot::OnLoaded(const std::string& scene) {
     fmt::print("{}: {}\n", scene, Progress(game_.userData().Data()));
     if (scene == SceneTags::END) ended_ = true;
     if (auto* stage = dynamic_cast<StageSessionScene*>(game_.scenes().ActiveScene())) {
-        stage->stage().rollDice().SetMode(DiceMode::Fast);
+        StageScene& s = stage->stage();
+        s.rollDice().SetMode(DiceMode::Fast);
+        s.stageManager().OnShowVotingResultEvent.Add([&s](bool win, bool first) {
+            fmt::print("  voting day: {} ({} to {}){}\n", win ? "won" : "lost",
+                       s.player(0).Total_Popularity(), s.player(1).Total_Popularity(),
+                       first ? ", first clear" : "");
+        });
         if (++plays_ > max_plays_) {
             fmt::print(stderr, "votebank-sim flow: no first clear in {} plays\n", max_plays_);
             failed_ = true;
