@@ -19,11 +19,7 @@ std::unique_ptr<StageSessionScene> StageSessionScene::Create(Game& game, const s
 
 StageSessionScene::StageSessionScene(Game& game, const std::string& name,
                                      std::unique_ptr<StageScene> stage)
-    : Scene(name, game.ui()), stage_(std::move(stage)), handles_(game.scheduler()) {
-    voting_ = stage_->stageManager().OnShowVotingResultEvent.Subscribe([this](bool, bool) {
-        handles_.After(kVotingResultSeconds, [this] { stage_->stageManager().SessionEnd(); });
-    });
-}
+    : Scene(name, game.ui()), stage_(std::move(stage)) {}
 
 StageSessionScene::~StageSessionScene() = default;
 

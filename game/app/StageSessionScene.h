@@ -4,8 +4,6 @@
 #include <string>
 
 #include "game/app/Scene.h"
-#include "platform/clock/HandleGroup.h"
-#include "platform/events/Subscription.h"
 
 namespace vb {
 
@@ -13,14 +11,9 @@ class Game;
 class StageScene;
 
 // "Stage0" to "Stage2": the stage scene of the user record's current stage. The stage's
-// controller starts once the scene has been announced.
-//
-// Voting day's confirm is pressed kVotingResultSeconds after the result, until the result
-// screen exists.
+// controller starts once the scene has been announced; voting day's confirm ends it.
 class StageSessionScene : public Scene {
   public:
-    static constexpr double kVotingResultSeconds = 3;
-
     // None, with the problems logged, when the stage cannot be built.
     static std::unique_ptr<StageSessionScene> Create(Game& game, const std::string& name);
     ~StageSessionScene() override;
@@ -31,8 +24,6 @@ class StageSessionScene : public Scene {
     StageSessionScene(Game& game, const std::string& name, std::unique_ptr<StageScene> stage);
 
     std::unique_ptr<StageScene> stage_;
-    HandleGroup handles_;
-    Subscription voting_;
 };
 
 }  // namespace vb
