@@ -145,8 +145,7 @@ void StageSelectUIManager::ShowDestiny(DestinyRecordCtrl& record, int pages) {
     destinyRecord_showing = &record;
     ShowDestinyCanvas.SetActive(true);
     if (!desintyPanel) {
-        BaseStagePanel::Host host{game_.scheduler(), templates_, ShowDestinyCanvas.Find("Viewer"),
-                                  nullptr};
+        BaseStagePanel::Host host{game_.scheduler(), templates_, ShowDestinyCanvas.Find("Viewer")};
         desintyPanel = std::make_unique<DestinyPanelCtrl>(host);
         desintyPanel->OpenPanel(true);
         // The panel's own confirm closes the viewer too.
