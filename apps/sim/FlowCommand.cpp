@@ -22,6 +22,7 @@
 #include "game/stageselect/FileOverwriteWarningCtrl.h"
 #include "game/stageselect/StageSelectScene.h"
 #include "game/story/DialogueScene.h"
+#include "game/ui/VotingResultPanelCtrl.h"
 #include "platform/files/DataFolder.h"
 #include "platform/log/Log.h"
 
@@ -170,12 +171,14 @@ void FlowPilot::Step() {
     }
 }
 
-// On the user's turn every question is answered yes.
+// On the user's turn every question is answered yes; so is the voting result, whoever
+// played the last turn.
 void FlowPilot::AnswerPanel(StageScene& stage) {
     BaseStagePanel* panel = stage.stageUI().currentPanel;
     if (panel == nullptr || panel->Closing() || !panel->ConfirmBtn) return;
     const PlayerSessionDataManager* current = stage.stageManager().GetCurrentPlayerData();
-    if (current == nullptr || current->Player_idx() != 0) return;
+    const bool result = dynamic_cast<VotingResultPanelCtrl*>(panel) != nullptr;
+    if (!result && (current == nullptr || current->Player_idx() != 0)) return;
     if (panel->ConfirmBtn->button().CanPress()) panel->ConfirmBtn->Submit();
 }
 

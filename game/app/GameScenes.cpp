@@ -2,6 +2,7 @@
 
 #include "game/app/EndScene.h"
 #include "game/app/Game.h"
+#include "game/app/ProblemScene.h"
 #include "game/app/SceneTags.h"
 #include "game/app/StageSessionScene.h"
 #include "game/app/StartingSkillsScene.h"
@@ -19,7 +20,9 @@ std::unique_ptr<Scene> GameScenes::Make(Game& game, const std::string& name) {
     if (name == SceneTags::DIALOGUE) return std::make_unique<DialogueScene>(game);
     if (name == SceneTags::END) return std::make_unique<EndScene>(game);
     if (SceneTags::IsStageScene(name, game.gameData().GetStageCount())) {
-        return StageSessionScene::Create(game, name);
+        std::vector<std::string> errors;
+        if (auto stage = StageSessionScene::Create(game, name, errors)) return stage;
+        return std::make_unique<ProblemScene>(game, name, "無法開始關卡 " + name, errors);
     }
     Log::Errorf("No scene is called {}", name);
     return nullptr;

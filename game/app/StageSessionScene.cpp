@@ -6,8 +6,8 @@
 
 namespace vb {
 
-std::unique_ptr<StageSessionScene> StageSessionScene::Create(Game& game, const std::string& name) {
-    std::vector<std::string> errors;
+std::unique_ptr<StageSessionScene> StageSessionScene::Create(Game& game, const std::string& name,
+                                                             std::vector<std::string>& errors) {
     auto stage = StageScene::Create(game, errors);
     if (!stage) {
         for (const auto& e : errors)

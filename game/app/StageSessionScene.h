@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "game/app/Scene.h"
 
@@ -14,8 +15,9 @@ class StageScene;
 // controller starts once the scene has been announced; voting day's confirm ends it.
 class StageSessionScene : public Scene {
   public:
-    // None, with the problems logged, when the stage cannot be built.
-    static std::unique_ptr<StageSessionScene> Create(Game& game, const std::string& name);
+    // None, with the problems logged and in errors, when the stage cannot be built.
+    static std::unique_ptr<StageSessionScene> Create(Game& game, const std::string& name,
+                                                     std::vector<std::string>& errors);
     ~StageSessionScene() override;
 
     StageScene& stage() { return *stage_; }

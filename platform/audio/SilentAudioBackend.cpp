@@ -23,9 +23,12 @@ AudioBackend::LoadResult SilentAudioBackend::LoadClip(std::string_view resource_
     if (missing_.contains(resource_path)) {
         return {0, fmt::format("no audio clip \"{}\"", resource_path)};
     }
-    const auto file = resources_.ResolveAudio(resource_path);
+    // A clip that is not packaged is no error: the game is silent there, as a window is.
+    const auto file = resources_.Exists(resource_path, ResourceKind::Audio)
+                          ? resources_.ResolveAudio(resource_path)
+                          : std::nullopt;
     if (!file) {
-        // Looked up once: the resources log a missing clip, and music asks for it often.
+        // Looked up once: music asks for the same clip often.
         missing_.emplace(resource_path);
         return {0, fmt::format("no audio clip \"{}\"", resource_path)};
     }

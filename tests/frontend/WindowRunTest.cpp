@@ -74,10 +74,10 @@ TEST(WindowRun, ShowsTheStageBoardAtAVirtualTimeAndWritesItAsAPicture) {
     vb::test::WriteWindowContent(fs::path(VOTEBANK_ASSETS_DIR) / "data", content);
     const std::string shot = folder.Path("stage.png");
     std::string output;
-    const int code =
-        RunWindow("--content " + content.string() + " --data-dir " + folder.Path("save") +
-                      " --size 1280x720 --autoplay --screenshot " + shot + " --after 12",
-                  output);
+    const int code = RunWindow(
+        "--content " + content.string() + " --data-dir " + folder.Path("save") +
+            " --scene Stage0 --size 1280x720 --autoplay --screenshot " + shot + " --after 12",
+        output);
     ASSERT_EQ(code, 0) << output;
     const Colours c = Measure(shot);
     EXPECT_EQ(c.width, 1280);
@@ -110,7 +110,7 @@ TEST(WindowRun, ContentWithoutABoardShowsWhyInsteadOfABlackWindow) {
     const std::string shot = folder.Path("problem.png");
     std::string output;
     ASSERT_EQ(RunWindow("--content " + content.string() + " --data-dir " + folder.Path("save") +
-                            " --size 1280x720 --screenshot " + shot + " --after 0",
+                            " --scene Stage0 --size 1280x720 --screenshot " + shot + " --after 1",
                         output),
               0)
         << output;
