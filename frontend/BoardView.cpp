@@ -53,7 +53,8 @@ void BoardView::Fit(const Board& board) {
     const float width = maxX_ - minX_ + spacing_;
     const float depth = (maxZ_ - minZ_ + spacing_) * kTilt;
     unit_ = std::min({(ui::UIModel::kWidth - 2 * kMarginX) / width,
-                      (ui::UIModel::kHeight - kMarginTop - kMarginBottom) / depth, kMaxUnit / spacing_});
+                      (ui::UIModel::kHeight - kMarginTop - kMarginBottom) / depth,
+                      kMaxUnit / spacing_});
     zoom_ = 1;
     // The board's middle sits halfway between the margins, below the canvas centre.
     const float down = (kMarginTop - kMarginBottom) / 2;
