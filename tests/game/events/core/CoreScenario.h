@@ -8,7 +8,7 @@
 #include "game/board/ElectoralTile.h"
 #include "game/events/electoral/OccupyPanelCtrl.h"
 #include "game/stage/PlayerRollDiceCtrl.h"
-#include "tests/game/ui/StageUIFixture.h"
+#include "tests/game/events/PanelScenario.h"
 
 namespace vb::test {
 
@@ -16,7 +16,7 @@ namespace vb::test {
 // village (plain core), the chamber of commerce and the guild, with the scene's handlers.
 // Aurora lives at the guild's core. The test plays the user through the stage screen: it
 // scripts the roll and taps the panels' buttons.
-struct CoreScenario : StageUIFixture {
+struct CoreScenario : PanelScenario {
     CoreScenario() {
         StageData& stage = Stage();
         stage._board_json = RingBoard(2, 2, {"SIYI_VILLAGE", "CHAMBER_OF_COMMERCE", "GUILD"});
@@ -47,30 +47,6 @@ struct CoreScenario : StageUIFixture {
         scene->userAutopilot().SetEnabled(false);
     }
 
-    // Starts the stage with the user on square, come from prev, and setup run on the new state.
-    void StartAt(const std::string& square, const std::string& prev,
-                 std::function<void()> setup = {}) {
-        loaded = SM().OnSessionLoadedEvent.Subscribe([=, this] {
-            User().SetCurrentTile(scene->board().FindTile(square));
-            User().SetPrevTile(scene->board().FindTile(prev));
-            scene->moveCtrl(0).PlaceOnCurrentTile();
-            if (setup) setup();
-        });
-        ASSERT_TRUE(scene->Start());
-    }
-    // The user's die shows steps.
-    void Roll(int steps) { scene->playerRollDice(0).RollDice_ControlledNum(steps); }
-    // Runs until a panel of this class is open and the newest one on screen.
-    template <class Panel>
-    Panel* WaitForPanel() {
-        RunUntil([] { return Panel::self() != nullptr && !Panel::self()->Closing(); }, 30);
-        EXPECT_EQ(UI().currentPanel, Panel::self());
-        return Panel::self();
-    }
-    bool Press(const ui::Node& root, const std::string& path) {
-        const ui::Node* node = root.Find(path);
-        return node != nullptr && Tap(*node);
-    }
     // The move ended on a free vote bank: the user declines its occupy offer.
     void DeclineOccupy() {
         OccupyPanelCtrl* offer = WaitForPanel<OccupyPanelCtrl>();
@@ -81,14 +57,11 @@ struct CoreScenario : StageUIFixture {
         return RunUntil([&] { return scene->stageSession().WhoseTurn() == 1; }, seconds);
     }
 
-    PlayerSessionDataManager& User() { return scene->player(0); }
     PlayerSessionDataManager& Opponent() { return scene->player(1); }
     ElectoralTile& Square(const std::string& name) {
         return *static_cast<ElectoralTile*>(scene->board().FindTile(name));
     }
     const AllyBaseData& Aurora() { return Stage()._allies_data[0]; }
-
-    Subscription loaded;
 };
 
 }  // namespace vb::test
