@@ -94,7 +94,8 @@ TEST(AudioPlayersTest, EffectsOfOneNameOverlapAndEachGoesAfterItsOwnLength) {
     EXPECT_TRUE(f.sfx.effects().empty());
 }
 
-TEST(AudioPlayersTest, AMissingEffectIsLoggedOnceAndPlaysNothing) {
+// No clip ships with the game yet: a missing one is silence, not an error.
+TEST(AudioPlayersTest, AMissingEffectPlaysNothingAndLogsNoError) {
     AudioFixture f;
     for (int i = 0; i < 3; ++i)
         f.sfx.PlayEffect("Nowhere");
@@ -104,7 +105,7 @@ TEST(AudioPlayersTest, AMissingEffectIsLoggedOnceAndPlaysNothing) {
                             [](const LogLine& l) {
                                 return l.text.find("Audios/SFX/Nowhere") != std::string::npos;
                             }),
-              1);
+              0);
 }
 
 TEST(AudioPlayersTest, ATogglingButtonSoundAlternatesItsFirstTwoNames) {
