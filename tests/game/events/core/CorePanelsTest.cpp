@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/game/events/SkipStylePanels.h"
+
 #include "game/abilities/AllyBaseData.h"
 #include "game/app/ButtonClickOnce.h"
 #include "game/audio/SFXPlayer.h"
@@ -24,21 +26,11 @@ namespace {
 using MonsterRecord = PlayerSessionData::MonsterRecord;
 
 // The core's panels on their own, opened in the skip style (closing destroys them at once).
-struct CorePanelsTest : ::testing::Test {
-    template <class Panel, class... Args>
-    std::unique_ptr<Panel> Open(Args&&... args) {
-        auto panel = std::make_unique<Panel>(
-            BaseStagePanel::Host{scheduler, templates, screen.get()}, std::forward<Args>(args)...);
-        EXPECT_TRUE(panel->bound()) << panel->templateName();
-        panel->OpenPanel(true);
-        return panel;
-    }
+struct CorePanelsTest : ::testing::Test, test::SkipStylePanels {
+    CorePanelsTest() : SkipStylePanels(scheduler) {}
 
     LogCapture log;
     Scheduler scheduler;
-    Resources resources;
-    ui::Templates templates{resources};
-    std::shared_ptr<ui::Node> screen = ui::Node::Create("StageUI");
     SFXPlayer sfx{scheduler};
 };
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "tests/game/events/SkipStylePanels.h"
+
 #include "game/app/ButtonClickOnce.h"
 #include "game/events/electoral/ElectoralTileUICtrl.h"
 #include "game/events/electoral/OccupyPanelCtrl.h"
@@ -27,18 +29,8 @@ struct Camera : UpgradeViewCamera {
 
 // The stage panels of the vote banks from the shipped templates, opened in the skip style
 // (no clips) so a close destroys them at once.
-struct ElectoralPanelsTest : ::testing::Test, ElectoralFixture {
-    template <class Panel, class... Args>
-    std::unique_ptr<Panel> Open(Args&&... args) {
-        auto panel = std::make_unique<Panel>(
-            BaseStagePanel::Host{scheduler, templates, screen.get()}, std::forward<Args>(args)...);
-        EXPECT_TRUE(panel->bound()) << panel->templateName();
-        panel->OpenPanel(true);
-        return panel;
-    }
-    Resources resources;
-    ui::Templates templates{resources};
-    std::shared_ptr<ui::Node> screen = ui::Node::Create("StageUI");
+struct ElectoralPanelsTest : ::testing::Test, ElectoralFixture, SkipStylePanels {
+    ElectoralPanelsTest() : SkipStylePanels(scheduler) {}
 };
 
 TEST_F(ElectoralPanelsTest, OccupyAndGrabOffersShowThePriceAndTakeItOnce) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "tests/game/events/SkipStylePanels.h"
+
 #include "game/app/ButtonClickOnce.h"
 #include "game/audio/SFXPlayer.h"
 #include "game/events/hq/RouteCompletePanelCtrl.h"
@@ -12,18 +14,8 @@
 namespace vb::test {
 namespace {
 
-struct HeadquarterPanelsTest : ::testing::Test, ElectoralFixture {
-    template <class Panel, class... Args>
-    std::unique_ptr<Panel> Open(Args&&... args) {
-        auto panel = std::make_unique<Panel>(
-            BaseStagePanel::Host{scheduler, templates, screen.get()}, std::forward<Args>(args)...);
-        EXPECT_TRUE(panel->bound()) << panel->templateName();
-        panel->OpenPanel(true);
-        return panel;
-    }
-    Resources resources;
-    ui::Templates templates{resources};
-    std::shared_ptr<ui::Node> screen = ui::Node::Create("StageUI");
+struct HeadquarterPanelsTest : ::testing::Test, ElectoralFixture, SkipStylePanels {
+    HeadquarterPanelsTest() : SkipStylePanels(scheduler) {}
     SFXPlayer sfx{scheduler};
 };
 
