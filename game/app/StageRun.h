@@ -10,6 +10,7 @@
 
 namespace vb {
 
+class AutopilotAI;
 class FileSystem;
 class Game;
 class GameData;
@@ -18,7 +19,7 @@ class SessionInvariants;
 class StageScene;
 
 // One stage played headless from start (or from its session files) to voting day or to a
-// given day: the game, the stage scene, the user's side played by the autopilot or by
+// given day: the game, the stage scene, the user's side played by the opponent's rules or by
 // random taps, and the figures of the result. Each run owns all of its state, so several
 // may play at once on different threads.
 //
@@ -73,6 +74,7 @@ class StageRun {
     std::unique_ptr<Game> game_;
     std::unique_ptr<StageScene> scene_;
     std::unique_ptr<RandomUserInput> randomUser_;
+    std::unique_ptr<AutopilotAI> autopilot_;
     std::unique_ptr<SessionInvariants> invariants_;
     StageSummary summary_;
     int start_countdown_ = -1;

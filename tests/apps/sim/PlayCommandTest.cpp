@@ -93,8 +93,8 @@ TEST(PlayCommand, PlaysSomeDaysLeavesTheFilesAndResumesFromThem) {
 
     RunResult to_the_end = RunSim(common + " --resume");
     ASSERT_EQ(to_the_end.exit_code, 0) << to_the_end.output;
-    // The opponent occupies and grabs; the user's autopilot declines every offer.
-    EXPECT_NE(to_the_end.output.find("voting day: lost (-250 to 957)"), std::string::npos)
+    // Both sides play by the opponent's rules on this small ring.
+    EXPECT_NE(to_the_end.output.find("voting day: won (1320 to -133)"), std::string::npos)
         << to_the_end.output;
     EXPECT_FALSE(fs::exists(folder.Path("save/StageSessionData")));
 

@@ -63,10 +63,19 @@ TEST(StageRunSoak, TheAutopilotEndsEveryStageSoundly) {
     auto content = Packaged();
     ASSERT_NE(content, nullptr);
     for (int stage = 0; stage < content->GetStageCount(); ++stage) {
+        int wins = 0, squares = 0;
         for (std::uint64_t seed = 1; seed <= 10; ++seed) {
             MemoryFileSystem files;
-            ExpectSound(Play(content, {.stage = stage, .seed = seed}, files), stage, seed);
+            const Played p = Play(content, {.stage = stage, .seed = seed}, files);
+            ExpectSound(p, stage, seed);
+            wins += p.summary.winner == 0;
+            for (int n : p.summary.sides[0].squares_by_level)
+                squares += n;
         }
+        // The user's side takes part in the race: it holds vote banks and wins some, not all.
+        EXPECT_GT(squares, 10) << "stage " << stage;
+        EXPECT_GT(wins, 0) << "stage " << stage;
+        EXPECT_LT(wins, 10) << "stage " << stage;
     }
 }
 
