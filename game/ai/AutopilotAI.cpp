@@ -61,8 +61,7 @@ AutopilotAI::AutopilotAI(Game& game, StageScene& scene, const StageData& stage)
     subscriptions_.push_back(scene.turnCtrl(0).OnStartTurn.Subscribe([this] { Roll(); }));
     TutorialDialogueManager& box = scene.tutorial().dialogue();
     handles_.EveryFrame([&box](double) {
-        if (box.ClickDetection.node().activeInHierarchy() && box.HintBtn.activeSelf())
-            box.ClickDetection.Submit();
+        if (box.ClickDetection.node().activeInHierarchy()) box.ClickDetection.Submit();
     });
 }
 
