@@ -1,51 +1,25 @@
 #include "game/ai/AutopilotAI.h"
 
+#include "game/ai/OpponentAI.h"
 #include "game/app/Game.h"
-#include "game/board/Board.h"
 #include "game/board/Tile.h"
-#include "game/data/GameData.h"
-#include "game/data/StageData.h"
-#include "game/events/core/CoreTileEventHandler.h"
-#include "game/events/destiny/DestinyTileEventHandler.h"
-#include "game/events/dragonvalley/DragonValleyEventHandler.h"
-#include "game/events/electoral/ElectoralTileEventHandler.h"
-#include "game/events/hq/HeadquarterEventHandler.h"
-#include "game/events/supervisor/SupervisorEventHandler.h"
+#include "game/events/EventHandler.h"
+#include "game/stage/PlayerMoveCtrl.h"
 #include "game/stage/StageScene.h"
+#include "game/story/OpeningDialogueManager.h"
 #include "game/tutorial/TutorialDialogueManager.h"
 
 namespace vb {
 
-namespace {
-
-template <class Handler, class Listener>
-void Attach(EventHandler* handler, Listener& listener) {
-    if (auto* typed = dynamic_cast<Handler*>(handler)) typed->SetOpponentAI(&listener);
-}
-
-}  // namespace
-
 AutopilotAI::AutopilotAI(Game& game, StageScene& scene, const StageData& stage)
     : scene_(scene),
-      UICtrl(game.scheduler(), 0),
-      selectDirectionCtrl(game.scheduler(), scene.player(0), scene.board(),
-                          game.gameData()._tile_evaluate_table, stage._opponent_ai),
-      upgradeTile(game.scheduler(), scene.player(0), stage._opponent_ai.upgradeMoneyThreshold),
-      electoralOptions(game.scheduler(), scene.player(0), upgradeTile,
-                       stage._opponent_ai.occupyMoneyThreshold),
-      coreOptions(game.scheduler(), scene.player(0), upgradeTile, game.userData()),
-      HQOptions(game.scheduler(), scene.player(0), upgradeTile),
-      destinyOptions(game.scheduler(), scene.player(0)),
-      supervisorOptions(game.scheduler(), scene.player(0)),
-      dvOptions(game.scheduler(), scene.player(0)),
+      decisions_(game, scene.player(0), scene.board(), stage,
+                 OpponentAI_UICtrl::kSkipClickBtnSpeed),
       standIn_(game.scheduler(), scene.stageManager(), scene.stageUI(), 0, kStandInDelay),
-      handles_(game.scheduler()) {
-    UICtrl.components = {&selectDirectionCtrl, &upgradeTile, &electoralOptions,
-                         &coreOptions,         &HQOptions,   &destinyOptions,
-                         &supervisorOptions,   &dvOptions,   nullptr};
-    // The user's presses come at the quick pace the opponent keeps while skipped.
-    UICtrl.Skip(true);
-    standIn_.SetEnabled(true);
+      handles_(game.scheduler()),
+      reading_(game.scheduler()) {
+    // The panel a lesson talks about is answered once its lines have been read.
+    decisions_.UICtrl.HoldWhile([this] { return Reading(); });
     StageManager& sm = scene.stageManager();
     // Before a turn starts, since a detained candidate's square asks at once.
     subscriptions_.push_back(
@@ -59,28 +33,55 @@ AutopilotAI::AutopilotAI(Game& game, StageScene& scene, const StageData& stage)
     subscriptions_.push_back(
         scene.player(0).OnSetCurrentTileEvent.Subscribe([this](Tile* tile) { OnArrive(tile); }));
     subscriptions_.push_back(scene.turnCtrl(0).OnStartTurn.Subscribe([this] { Roll(); }));
-    TutorialDialogueManager& box = scene.tutorial().dialogue();
-    handles_.EveryFrame([&box](double) {
-        if (box.ClickDetection.node().activeInHierarchy()) box.ClickDetection.Submit();
-    });
+    reading_.EveryFrame([this](double) { Read(); });
 }
 
 AutopilotAI::~AutopilotAI() {
     Listen(nullptr);
-    UICtrl.SetInputEnabled(false);
+    decisions_.UICtrl.SetInputEnabled(false);
+    if (attached_) decisions_.AttachHandlers(false);
+}
+
+void AutopilotAI::SetEnabled(bool enabled) {
+    enabled_ = enabled;
+    if (enabled) return;
+    handles_.CancelAll();
+    standIn_.SetEnabled(false);
+    Prepare(1);
+}
+
+void AutopilotAI::EndBriefing(OpeningDialogueManager& briefing) {
+    if (!enabled_) return;
+    handles_.WaitUntil([&briefing] { return briefing.Playing() || briefing.Ended(); },
+                       [&briefing] {
+                           if (briefing.Playing()) briefing.EndBtn->Submit();
+                       });
+}
+
+bool AutopilotAI::Reading() const {
+    return scene_.tutorial().dialogue().ClickDetection.node().activeInHierarchy();
+}
+
+// A quick reader: a tap shows the line being typed whole, the next one goes on.
+void AutopilotAI::Read() {
+    const bool reading = Reading();
+    standIn_.SetEnabled(enabled_ && !reading);
+    if (enabled_ && reading) scene_.tutorial().dialogue().ClickDetection.Submit();
 }
 
 void AutopilotAI::Prepare(int who) {
+    const bool user = who == 0 && enabled_;
     Listen(nullptr);
-    AttachHandlers(who == 0);
-    UICtrl.SetInputEnabled(who == 0);
+    AttachHandlers(user);
+    decisions_.UICtrl.SetInputEnabled(user);
 }
 
 void AutopilotAI::OnPlayersTurn(int who) {
-    if (who != 0) return;
+    if (who != 0 || !enabled_) return;
     // The fork listeners last one turn, as the stage screen's do.
     scene_.moveCtrl(0).OnAskDirectionEvent.Add([this](PlayerMoveCtrl& move) {
-        handles_.NextFrame([this, &move] { selectDirectionCtrl.EvaluateDestinationTiles(move); });
+        handles_.NextFrame(
+            [this, &move] { decisions_.selectDirectionCtrl.EvaluateDestinationTiles(move); });
     });
     // A turn resumed on its way runs its square's event again.
     Tile* tile = scene_.player(0).GetCurrentTile();
@@ -89,7 +90,7 @@ void AutopilotAI::OnPlayersTurn(int who) {
 }
 
 void AutopilotAI::OnArrive(Tile* tile) {
-    if (scene_.stageSession().WhoseTurn() != 0 || tile == nullptr) return;
+    if (!attached_ || scene_.stageSession().WhoseTurn() != 0 || tile == nullptr) return;
     Listen(tile->GetEventHandler());
 }
 
@@ -99,24 +100,19 @@ void AutopilotAI::Listen(EventHandler* handler) {
     if (listening_ != nullptr) listening_->SetupOpponentAIListeners(true);
 }
 
-// The squares' handlers ask the user's components on the user's turns, the opponent's else.
+// The squares' handlers ask the user's components on the user's turns, the opponent's else;
+// switched off, the autopilot leaves the handlers as they are.
 void AutopilotAI::AttachHandlers(bool user) {
-    if (!user) {
+    if (user) {
+        decisions_.AttachHandlers(true);
+    } else if (attached_) {
         scene_.opponentAI().AttachHandlers(true);
-        return;
     }
-    for (const auto& tile : scene_.board().Tiles()) {
-        EventHandler* h = tile->GetEventHandler();
-        Attach<ElectoralTileEventHandler>(h, electoralOptions);
-        Attach<CoreTileEventHandler>(h, coreOptions);
-        Attach<HeadquarterEventHandler>(h, HQOptions);
-        Attach<DestinyTileEventHandler>(h, destinyOptions);
-        Attach<SupervisorEventHandler>(h, supervisorOptions);
-        Attach<DragonValleyEventHandler>(h, dvOptions);
-    }
+    attached_ = user;
 }
 
 void AutopilotAI::Roll() {
+    if (!enabled_) return;
     ui::Button& roll = scene_.userUI().RollDiceBtn;
     handles_.WaitUntil([&roll] { return roll.CanPress(); }, [&roll] { roll.Submit(); });
 }

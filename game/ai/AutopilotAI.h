@@ -1,14 +1,6 @@
 #pragma once
 
-#include "game/ai/OpponentAI_CoreOptions.h"
-#include "game/ai/OpponentAI_DVOptions.h"
-#include "game/ai/OpponentAI_DestinyOptions.h"
-#include "game/ai/OpponentAI_ElectoralOptions.h"
-#include "game/ai/OpponentAI_HQOptions.h"
-#include "game/ai/OpponentAI_SelectDirectionCtrl.h"
-#include "game/ai/OpponentAI_SupervisorOptions.h"
-#include "game/ai/OpponentAI_UICtrl.h"
-#include "game/ai/OpponentAI_UpgradeTile.h"
+#include "game/ai/DecisionComponents.h"
 #include "game/ui/StandInPanelPresser.h"
 #include "platform/events/Subscription.h"
 
@@ -16,27 +8,38 @@ namespace vb {
 
 class EventHandler;
 class Game;
+class OpeningDialogueManager;
 class StageData;
 class StageScene;
 class Tile;
 
-// The user's side played by the opponent's own rules, for the simulator: the same decision
-// components, built on the user's state, answer the user's panels through their buttons, pick
-// the way at forks on the direction panel and press the roll button; the tutorial's lines are
-// read on. While the user's turn runs, the squares' handlers hand their questions to these
-// components instead of the opponent's. A panel no rule answers is declined after a while.
+// Plays the user's turns by the opponent's own rules, pressing the stage screen as a person
+// would: the same decision components, built on the user's state, answer the user's panels
+// through their buttons and pick the way at forks on the direction panel; the roll button is
+// pressed once the controls are back, a briefing is ended with its End button and the
+// tutorial's lines are read on, the panels waiting while a lesson is read. A panel no rule
+// answers is declined after a while. For the simulator, the window's autoplay and the tests
+// that do not script the user's presses; switched off, it presses nothing.
 class AutopilotAI {
   public:
     // How long a panel may wait for a rule before the stand-in declines it.
     static constexpr double kStandInDelay = 6;
 
-    // The scene's own autopilot must be switched off.
+    // Must be created after the stage screen and the opponent, before any session loads.
     AutopilotAI(Game& game, StageScene& scene, const StageData& stage);
     ~AutopilotAI();
     AutopilotAI(const AutopilotAI&) = delete;
     AutopilotAI& operator=(const AutopilotAI&) = delete;
 
+    // Takes effect at the next turn.
+    void SetEnabled(bool enabled);
+    bool Enabled() const { return enabled_; }
+    // Ends a stage's briefing with its End button once its lines play.
+    void EndBriefing(OpeningDialogueManager& briefing);
+
   private:
+    bool Reading() const;
+    void Read();
     void Prepare(int who);
     void OnPlayersTurn(int who);
     void OnArrive(Tile* tile);
@@ -45,20 +48,15 @@ class AutopilotAI {
     void Roll();
 
     StageScene& scene_;
-    OpponentAI_UICtrl UICtrl;
-    OpponentAI_SelectDirectionCtrl selectDirectionCtrl;
-    OpponentAI_UpgradeTile upgradeTile;
-    OpponentAI_ElectoralOptions electoralOptions;
-    OpponentAI_CoreOptions coreOptions;
-    OpponentAI_HQOptions HQOptions;
-    OpponentAI_DestinyOptions destinyOptions;
-    OpponentAI_SupervisorOptions supervisorOptions;
-    OpponentAI_DVOptions dvOptions;
+    DecisionComponents decisions_;
     StandInPanelPresser standIn_;
     HandleGroup handles_;
+    HandleGroup reading_;
     std::vector<Subscription> subscriptions_;
     // The handler whose questions the components answer now.
     EventHandler* listening_ = nullptr;
+    bool attached_ = false;
+    bool enabled_ = true;
 };
 
 }  // namespace vb

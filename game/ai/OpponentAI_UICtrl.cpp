@@ -59,8 +59,15 @@ void OpponentAI_UICtrl::Skip(bool skip) {
 }
 
 void OpponentAI_UICtrl::ClickBtn(ui::Button& button, float sec) {
-    handles_.After(_clickBtnSpeed * sec, [node = button.node().Ref()] {
-        if (auto* pressed = node.part<ui::Button>()) pressed->Submit();
+    handles_.After(_clickBtnSpeed * sec, [this, node = button.node().Ref()] {
+        auto press = [node] {
+            if (auto* pressed = node.part<ui::Button>()) pressed->Submit();
+        };
+        if (Held()) {
+            handles_.WaitUntil([this] { return !Held(); }, press);
+        } else {
+            press();
+        }
     });
 }
 

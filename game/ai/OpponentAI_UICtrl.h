@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 
 #include "game/stage/OpponentInputLayer.h"
 #include "platform/clock/HandleGroup.h"
@@ -41,6 +42,8 @@ class OpponentAI_UICtrl : public OpponentInputLayer {
     // On: every component's events press from now on; off: none does.
     void SetInputEnabled(bool enabled) override;
     void Skip(bool skip) override;
+    // Presses that come due while this holds wait until it no longer does.
+    void HoldWhile(std::function<bool()> held) { held_ = std::move(held); }
 
     void ClickBtn(ui::Button& button) { ClickBtn(button, 1); }
     void ClickBtn(ui::Button& button, float sec);
@@ -65,7 +68,10 @@ class OpponentAI_UICtrl : public OpponentInputLayer {
     void Click_MonsterCrusadeResult_ConfirmBtn();
 
   private:
+    bool Held() const { return held_ && held_(); }
+
     HandleGroup handles_;
+    std::function<bool()> held_;
     bool enabled_ = false;
 };
 

@@ -7,7 +7,6 @@
 #include <fmt/ranges.h>
 
 #include "game/abilities/AllyBaseData.h"
-#include "game/ai/AutopilotAI.h"
 #include "game/app/Game.h"
 #include "game/board/ElectoralTile.h"
 #include "game/data/GameData.h"
@@ -82,13 +81,10 @@ void StageRun::Attach() {
         scene.rollDice().SetMode(DiceMode::Fast);
         scene.diceRandom().Script({options_.dice_values.begin(), options_.dice_values.end()});
     }
-    scene.userAutopilot().SetEnabled(false);
     if (options_.user == User::Random) {
+        scene.userAutopilot().SetEnabled(false);
         randomUser_ =
             std::make_unique<RandomUserInput>(game_->scheduler(), game_->ui(), options_.seed);
-    } else {
-        autopilot_ =
-            std::make_unique<AutopilotAI>(*game_, scene, *content_->GetStageData(options_.stage));
     }
     invariants_ = std::make_unique<SessionInvariants>(scene);
     StageManager& sm = scene.stageManager();

@@ -10,7 +10,6 @@
 
 namespace vb {
 
-class AutopilotAI;
 class FileSystem;
 class Game;
 class GameData;
@@ -74,7 +73,6 @@ class StageRun {
     std::unique_ptr<Game> game_;
     std::unique_ptr<StageScene> scene_;
     std::unique_ptr<RandomUserInput> randomUser_;
-    std::unique_ptr<AutopilotAI> autopilot_;
     std::unique_ptr<SessionInvariants> invariants_;
     StageSummary summary_;
     int start_countdown_ = -1;

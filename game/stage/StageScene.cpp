@@ -109,10 +109,8 @@ StageScene::StageScene(Game& game, const StageData& stage, std::unique_ptr<Board
         box->OnEnable(*stageManager_);
     countdown_->OnEnable(*stageManager_);
     blackMarket_->OnEnable(*stageManager_);
-    userAutopilot_ =
-        std::make_unique<UserAutopilot>(scheduler, *stageManager_, *userUI_, *stageUI_);
-    userAutopilot_->ReadTutorials(tutorial_->dialogue());
     opponentAI_ = std::make_unique<OpponentAI>(game, *stageManager_, *board_, stage, *turnCtrl_[1]);
+    userAutopilot_ = std::make_unique<AutopilotAI>(game, *this, stage);
     stageUI_->OnOpeningDialogueEvent.Add(
         [this](OpeningDialogueManager& briefing) { userAutopilot_->EndBriefing(briefing); });
     notifySymbol_ =

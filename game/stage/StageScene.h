@@ -8,6 +8,7 @@
 #include "game/abilities/AbilityCtrl.h"
 #include "game/abilities/AbilityPanelCtrl.h"
 #include "game/abilities/StartingSkillActivator.h"
+#include "game/ai/AutopilotAI.h"
 #include "game/ai/OpponentAI.h"
 #include "game/app/NotifySymbolCtrl.h"
 #include "game/board/Board.h"
@@ -34,7 +35,6 @@
 #include "game/ui/PlayerDirectionUICtrl.h"
 #include "game/ui/PlayerStatusCtrl.h"
 #include "game/ui/StageUIManager.h"
-#include "game/ui/UserAutopilot.h"
 #include "game/ui/UserUICtrl.h"
 
 namespace vb {
@@ -87,7 +87,7 @@ class StageScene {
     AbilityCtrl& abilityCtrl(int idx) { return *abilityCtrl_[Index(idx)]; }
     PlayerDirectionUICtrl& directionUI(int idx) { return *directionUI_[Index(idx)]; }
     // Presses the user's controls until switched off (the window and scripted tests do).
-    UserAutopilot& userAutopilot() { return *userAutopilot_; }
+    AutopilotAI& userAutopilot() { return *userAutopilot_; }
     OpponentAI& opponentAI() { return *opponentAI_; }
     StageStoryHandler& storyHandler() { return *storyHandler_; }
     NotifySymbolCtrl& notifySymbol() { return *notifySymbol_; }
@@ -132,8 +132,8 @@ class StageScene {
     std::unique_ptr<BlackMarketPointUICtrl> blackMarket_;
     std::unique_ptr<StartingSkillActivator> startingSkills_;
     std::unique_ptr<StageManager> stageManager_;
-    std::unique_ptr<UserAutopilot> userAutopilot_;
     std::unique_ptr<OpponentAI> opponentAI_;
+    std::unique_ptr<AutopilotAI> userAutopilot_;
     std::unique_ptr<NotifySymbolCtrl> notifySymbol_;
 };
 

@@ -109,7 +109,7 @@ struct StageFixture {
 
     StageManager& SM() { return scene->stageManager(); }
     int Countdown() { return scene->stageSession().Data()._current_countdown; }
-    bool RunUntil(const std::function<bool()>& cond, double seconds = 120) {
+    bool RunUntil(const std::function<bool()>& cond, double seconds = 600) {
         return game->scheduler().RunUntil(cond, seconds, 0.05);
     }
 

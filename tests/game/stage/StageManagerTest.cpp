@@ -59,6 +59,8 @@ TEST_P(VotingDayTest, DecidesTheWinnerAndWhereTheSessionGoes) {
     const VotingCase& c = GetParam();
     StageFixture f(1);
     f.Stage()._player_init_pop = {c.user_pop, c.opponent_pop};
+    // No one can buy a square, so the popularities stay as set until voting day.
+    f.Stage()._player_init_money = {0, 0};
     f.Stage()._stage_stories.resize(static_cast<std::size_t>(c.stage_stories));
     f.Launch();
     f.game->userData().Data().Game_progress(c.game_progress);
@@ -212,9 +214,9 @@ TEST(StageManagerTest, ResumedStageWithStepsLeftRerunsTheSquareAndFinishesTheMov
     f.scene->Start();
     ASSERT_TRUE(f.RunUntil([&] { return turns.size() == 2; }));
 
-    // The square where the turn stopped runs again, then the two steps pass and stop.
-    EXPECT_EQ(f.events,
-              (std::vector<std::string>{"HQ:2", "Core_SIYI_VILLAGE:1", "E_SIYI_VILLAGE_0:0"}));
+    // The square where the turn stopped runs again, then the two steps pass and stop (the
+    // autopilot weighs every square alike, so at the fork it takes the last way).
+    EXPECT_EQ(f.events, (std::vector<std::string>{"HQ:2", "Supervisor:1", "Destiny:0"}));
     EXPECT_EQ(turns, (std::vector<int>{0, 1}));
     EXPECT_EQ(f.log.Count("StartTurn"), 1u);  // only the opponent's turn rolled
     // Both started on the headquarters: the waiting piece stood aside until the other left.
@@ -232,22 +234,27 @@ TEST(StageManagerTest, ResumedStageWithNoStepsLeftRestartsTheRoll) {
     f.scene->Start();
     ASSERT_TRUE(f.RunUntil([&] { return !f.events.empty(); }));
     EXPECT_EQ(f.log.Count("StartTurn"), 1u);
-    // The turn rolls again: its first square is the one after the headquarters.
-    EXPECT_EQ(f.events[0].rfind("Core_SIYI_VILLAGE:", 0), 0u) << f.events[0];
+    // The turn rolls again: its first square is one after the headquarters (the autopilot
+    // weighs every square alike and takes the last way).
+    EXPECT_EQ(f.events[0].rfind("Supervisor:", 0), 0u) << f.events[0];
     EXPECT_TRUE(aside_at_start);
 
-    // The opponent's square events have its decisions attached, the user's their lessons.
-    auto ai_done = [&] {
-        return std::find(f.listeners.begin(), f.listeners.end(), "ai-") != f.listeners.end();
-    };
-    ASSERT_TRUE(f.RunUntil(ai_done));
-    const std::size_t user_events = f.events.size() - 1;
-    ASSERT_EQ(f.listeners.size(), 2 * f.events.size());
-    for (std::size_t i = 0; i < f.listeners.size(); i += 2) {
-        std::string kind = i / 2 < user_events ? "tutorial" : "ai";
-        EXPECT_EQ(f.listeners[i], kind + "+");
-        EXPECT_EQ(f.listeners[i + 1], kind + "-");
-    }
+    // The opponent's square events have its decisions attached; the user's have their lessons,
+    // and the decisions of the autopilot that plays the user.
+    auto& seen = f.listeners;
+    f.SM().OnPlayersTurnEvent.Add([&](int who) {
+        if (who == 1) seen.push_back("opponent's turn");
+    });
+    auto opponent_at = [&] { return std::find(seen.begin(), seen.end(), "opponent's turn"); };
+    ASSERT_TRUE(f.RunUntil([&] {
+        return opponent_at() != seen.end() &&
+               std::find(opponent_at(), seen.end(), "ai-") != seen.end();
+    }));
+    const auto at = opponent_at();
+    EXPECT_GT(std::count(seen.begin(), at, "tutorial+"), 0);
+    EXPECT_EQ(std::count(seen.begin(), at, "tutorial+"), std::count(seen.begin(), at, "ai+"));
+    EXPECT_EQ(std::count(at, seen.end(), "tutorial+"), 0);
+    EXPECT_EQ(std::vector<std::string>(at + 1, at + 3), (std::vector<std::string>{"ai+", "ai-"}));
 }
 
 TEST(StageManagerTest, ReturnFromAStageStoryCountsItOnceAndGoesOnWithTheMove) {
@@ -268,7 +275,7 @@ TEST(StageManagerTest, ReturnFromAStageStoryCountsItOnceAndGoesOnWithTheMove) {
     EXPECT_EQ(f.game->userData().Data().Stage_story_index(), 1);
     EXPECT_FALSE(gm.ResumePlayersTurn());
     EXPECT_FALSE(gm.Story_to_display().has_value());
-    EXPECT_EQ(f.events, (std::vector<std::string>{"HQ:1", "Core_SIYI_VILLAGE:0"}));
+    EXPECT_EQ(f.events, (std::vector<std::string>{"HQ:1", "Supervisor:0"}));
 }
 
 TEST(StageManagerTest, FirstStageBeginLessonRunsBeforeTheFirstTurn) {
