@@ -49,7 +49,12 @@ float Smooth(double t) {
 }  // namespace
 
 BoardRenderer::BoardRenderer(Painter& painter, UIRenderer& texts, SpriteCache& sprites)
-    : painter_(painter), texts_(texts), sprites_(sprites), dice_(painter), effects_(painter) {}
+    : painter_(painter),
+      texts_(texts),
+      sprites_(sprites),
+      allies_(painter, sprites),
+      dice_(painter),
+      effects_(painter) {}
 
 BoardRenderer::~BoardRenderer() = default;
 
@@ -92,6 +97,7 @@ void BoardRenderer::Draw(const Letterbox& lb) {
     });
     for (Tile* tile : tiles)
         DrawTile(*tile, lb);
+    allies_.Draw(scene_->allyFigures(), view_, SquareSide(), lb);
     // The piece whose turn it is stands in front.
     const int turn = scene_->stageSession().Data()._whose_turn;
     effects_.BeginFrame(time_);

@@ -4,6 +4,7 @@
 #include <functional>
 #include <vector>
 
+#include "frontend/AllyFigureRenderer.h"
 #include "frontend/BoardView.h"
 #include "frontend/DiceRenderer.h"
 #include "frontend/EffectRenderer.h"
@@ -21,10 +22,10 @@ class UIRenderer;
 // Draws a stage's board from its content positions and its live state, under the UI: the
 // roads between linked squares, each square as a slab in its kind's look (vote banks in
 // their region's colour, pattern and letter, with owner, level, stronghold and broker
-// marks; cores; the headquarters; destiny, supervisor and dragon-valley squares with their
-// crystal or monster), destination frames and both pieces (side by side when the stage puts
-// one aside), the effects on squares and pieces, and the dice of a roll over it. It only reads the
-// scene.
+// marks; cores with the allies at home beside them; the headquarters; destiny, supervisor
+// and dragon-valley squares with their crystal or monster), destination frames and both pieces
+// (side by side when the stage puts one aside), the effects on squares and pieces, and the dice of
+// a roll over it. It only reads the scene.
 //
 // Overlays are drawn over the board in the order added: the hook for the dice, the effects
 // and anything else that lives in the board's space.
@@ -81,6 +82,7 @@ class BoardRenderer {
     StageScene* scene_ = nullptr;
     BoardView view_;
     std::array<PieceTrack, 2> pieces_;
+    AllyFigureRenderer allies_;
     DiceRenderer dice_;
     EffectRenderer effects_;
     std::vector<DicePose> dicePoses_;

@@ -18,6 +18,26 @@ Camera BoardCamera() {
     return camera;
 }
 
+// The close-ups stand nearer the point they show, above the board camera's view, looking
+// down the same way; a narrower view makes the figure or square fill more of the screen.
+constexpr Vector3 kCloseUpPosition{0, 2.5f, -2.5f};
+constexpr float kCloseUpFieldOfView = 40;
+constexpr float kCloseUpDepth = 1;
+
+CameraParameters CloseUpOn(Vector3 point) {
+    CameraParameters set;
+    set.Position = point + kCloseUpPosition;
+    set.Rotation = kViewRotation;
+    set.FieldOfView = kCloseUpFieldOfView;
+    set.Depth = kCloseUpDepth;
+    return set;
+}
+
+Vector3 PointOf(const Tile& tile) {
+    const TilePosition& p = tile.LocalPosition();
+    return {p.x, p.y, p.z};
+}
+
 // The map camera looks straight down.
 Camera OverheadCamera() {
     Camera camera;
@@ -50,8 +70,13 @@ void StageCameraRig::OnEnable(StageManager& sm, std::array<const BoardObject*, 2
 }
 
 void StageCameraRig::SetTarget(const Tile& tile, Vector3 offset) {
-    const TilePosition& p = tile.LocalPosition();
-    main.SetTarget(Vector3{p.x, p.y, p.z}, offset);
+    closeUp.ally = CloseUpOn(PointOf(tile) + offset);
+    main.SetTarget(PointOf(tile), offset);
+}
+
+void StageCameraRig::SetTarget(const Tile& tile) {
+    closeUp.upgradeTile = CloseUpOn(PointOf(tile));
+    main.SetTarget(PointOf(tile), Vector3{});
 }
 
 }  // namespace vb

@@ -36,8 +36,12 @@ class StageCameraRig : public AllyViewCamera, public UpgradeViewCamera {
     // button switch the scroll and map views.
     void OnEnable(StageManager& sm, std::array<const BoardObject*, 2> pieces, UserUICtrl& user);
 
+    // The ally panel's: the board camera on the core, displaced to the ally's figure, and
+    // the ally close-up aimed at the figure.
     void SetTarget(const Tile& tile, Vector3 offset) override;
-    void SetTarget(const Tile& tile) override { SetTarget(tile, Vector3{}); }
+    // The upgrade panel's: the board camera on the square and the square's close-up aimed
+    // at it.
+    void SetTarget(const Tile& tile) override;
     void TargetAtPlayer(int who) override { main.TargetAtPlayer(who); }
     void TargetAtPlayer(int who, double delay) override { main.TargetAtPlayer(who, delay); }
     void ShowAlly(bool show) override { closeUp.ShowAlly(show); }

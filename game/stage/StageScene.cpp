@@ -52,6 +52,7 @@ StageScene::StageScene(Game& game, const StageData& stage, std::unique_ptr<Board
     stageSession_ = std::make_unique<StageSessionDataManager>(stage, *board_, fs);
     campaignTiles_ = std::make_unique<CampaignTileEvents>(*board_, stage, data, *stageSession_,
                                                           game.templates(), nullptr);
+    allyFigures_ = std::make_unique<AllyFigures>(campaignTiles_->cores());
     // Squares whose rules have not arrived yet end their events at once.
     for (const auto& tile : board_->Tiles()) {
         if (tile->GetEventHandler() == nullptr) {
@@ -103,6 +104,7 @@ StageScene::StageScene(Game& game, const StageData& stage, std::unique_ptr<Board
     userUI_->OnEnable(*stageManager_);
     abilityPanel_->OnEnable(*stageManager_);
     campaignTiles_->Enable(*stageManager_, stageUI_.get(), stageEffects_.get());
+    allyFigures_->Enable(*stageManager_, campaignTiles_->cores());
     tutorial_->OnEnable(*stageManager_, *board_);
     cameras_->OnEnable(*stageManager_, {pieces_[0].get(), pieces_[1].get()}, *userUI_);
     for (auto& box : status_)

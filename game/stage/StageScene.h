@@ -14,6 +14,7 @@
 #include "game/board/Board.h"
 #include "game/camera/StageCameraRig.h"
 #include "game/events/CampaignTileEvents.h"
+#include "game/events/core/AllyFigures.h"
 #include "game/stage/BoardObject.h"
 #include "game/stage/EffectTemplates.h"
 #include "game/stage/PlayerEffectManager.h"
@@ -74,6 +75,8 @@ class StageScene {
     StageEffectManager& stageEffects() { return *stageEffects_; }
     // The vote banks, district cores and headquarters with their handlers.
     CampaignTileEvents& campaignTiles() { return *campaignTiles_; }
+    // The figures of the allies at their cores.
+    const AllyFigures& allyFigures() const { return *allyFigures_; }
     Tweener& tweener() { return tweener_; }
     StageUIManager& stageUI() { return *stageUI_; }
     UserUICtrl& userUI() { return *userUI_; }
@@ -110,6 +113,7 @@ class StageScene {
     std::array<std::unique_ptr<BoardObject>, 2> pieces_;
     std::unique_ptr<StageSessionDataManager> stageSession_;
     std::unique_ptr<CampaignTileEvents> campaignTiles_;
+    std::unique_ptr<AllyFigures> allyFigures_;
     std::array<std::unique_ptr<PlayerSessionDataManager>, 2> PM_;
     std::array<std::unique_ptr<PlayerMoveCtrl>, 2> moveCtrl_;
     std::array<std::unique_ptr<AbilityCtrl>, 2> abilityCtrl_;

@@ -21,6 +21,7 @@ AllyPanelCtrl::AllyPanelCtrl(const Host& host, const StageData& stage, int playe
       stage_(stage),
       player_idx_(player_idx) {
     self_ = this;
+    FormBtn->onClick().Add([this] { FormBtnSFX.PlayButtonClickedSound(); });
     FormBtn->onClick().Add([this] { ClickFormBtn(); });
 }
 
@@ -51,6 +52,7 @@ void AllyPanelCtrl::Show(AllianceStatus status) {
     FormBtn->interactable(status != AllianceStatus::CANNOT_FORM);
     if (ui::Image* picture = FormBtn->node().Get<ui::Image>())
         picture->sprite = breaking ? canBreak_sprite : canForm_sprite;
+    if (breaking) FormBtnSFX.ToggleIndex();
 }
 
 void AllyPanelCtrl::ClickFormBtn() {

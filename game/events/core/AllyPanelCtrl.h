@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "game/audio/ButtonSFX.h"
 #include "game/events/BaseStagePanel.h"
 #include "game/events/core/AllianceStatus.h"
 
@@ -33,6 +34,8 @@ class AllyPanelCtrl : public BaseStagePanel {
     ui::Text& area;
     ui::Text& FormBtnText;
     std::unique_ptr<ButtonClickOnce> FormBtn;
+    // The form button's tap: its first sound forms, its other breaks.
+    ButtonSFX FormBtnSFX{{"AllyForm", "AllyBreak"}, true};
     ui::Image& BG_Ally;
     std::string canForm_sprite = "Sprites/UI/ButtonAllyForm";
     // Breaking shows the colours of a cancel.

@@ -75,17 +75,20 @@ struct AllyPanelTest : CorePanelsTest {
     AllyBaseData ally;
 };
 
+// Each status with its button text, state, picture and the sound of its tap (breaking plays
+// the button's other sound).
 TEST_F(AllyPanelTest, ShowsTheFormButtonOfEachStatus) {
     struct Case {
         AllianceStatus status;
         const char* text;
         bool interactable;
         const char* sprite;
+        const char* sound;
     };
     const std::vector<Case> cases = {
-        {AllianceStatus::CAN_FORM, "結為盟友", true, "Sprites/UI/ButtonAllyForm"},
-        {AllianceStatus::CAN_BREAK, "解除盟友", true, "Sprites/UI/ButtonCancel"},
-        {AllianceStatus::CANNOT_FORM, "結為盟友", false, "Sprites/UI/ButtonAllyForm"},
+        {AllianceStatus::CAN_FORM, "結為盟友", true, "Sprites/UI/ButtonAllyForm", "AllyForm"},
+        {AllianceStatus::CAN_BREAK, "解除盟友", true, "Sprites/UI/ButtonCancel", "AllyBreak"},
+        {AllianceStatus::CANNOT_FORM, "結為盟友", false, "Sprites/UI/ButtonAllyForm", nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -98,6 +101,11 @@ TEST_F(AllyPanelTest, ShowsTheFormButtonOfEachStatus) {
         EXPECT_EQ(ui::TextOf(root, "FormBtn/FormBtnText"), c.text);
         EXPECT_EQ(ui::CanPress(root, "FormBtn"), c.interactable);
         EXPECT_EQ(root.Find("FormBtn")->Get<ui::Image>()->sprite, c.sprite);
+        std::vector<std::string> sounds;
+        Subscription listen =
+            sfx.OnPlayEffect.Subscribe([&](const std::string& name) { sounds.push_back(name); });
+        EXPECT_EQ(ui::Submit(root, "FormBtn"), c.interactable);
+        EXPECT_EQ(sounds, c.sound ? std::vector<std::string>{c.sound} : std::vector<std::string>{});
     }
 }
 
