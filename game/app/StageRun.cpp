@@ -8,6 +8,8 @@
 
 #include "game/abilities/AllyBaseData.h"
 #include "game/app/Game.h"
+#include "game/app/GameManager.h"
+#include "game/app/SceneTags.h"
 #include "game/board/ElectoralTile.h"
 #include "game/data/GameData.h"
 #include "game/stage/SessionInvariants.h"
@@ -146,8 +148,12 @@ void StageRun::OnTurnStart(int who) {
 StageRun::Outcome StageRun::Play() {
     StageManager& sm = scene_->stageManager();
     if (!scene_->Start()) return Outcome::Stalled;
-    bool stopped = game_->scheduler().RunUntil([this] { return stop_ || voted_; },
-                                               options_.max_seconds, kFrame);
+    bool stopped = game_->scheduler().RunUntil(
+        [this] {
+            ReadStoryAtOnce();
+            return stop_ || voted_;
+        },
+        options_.max_seconds, kFrame);
     // A stop ends the run on the turn start just reached; the session files are written.
     stop_ = stop_ && !voted_;
     invariants_->CheckNow();
@@ -158,6 +164,15 @@ StageRun::Outcome StageRun::Play() {
     }
     game_->userData().OnApplicationQuit(fmt::format("Stage{}", sm.StageData()->Stage_num()));
     return stopped ? Outcome::Stopped : Outcome::Stalled;
+}
+
+// A stage played on its own has no dialogue scene: a destiny story asked for is read at once,
+// and the candidate is back on its square with the event going on, as after the dialogue.
+void StageRun::ReadStoryAtOnce() {
+    GameManager& gm = game_->gameManager();
+    if (gm.Destination_scene() != SceneTags::DIALOGUE || !gm.Story_to_display()) return;
+    gm.ResumePlayersTurn(true);
+    scene_->stageManager().CallTileEventHandler(nullptr);
 }
 
 void StageRun::Collect() {

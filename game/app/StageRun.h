@@ -65,6 +65,7 @@ class StageRun {
     void Attach();
     void OnTurnStart(int who);
     void Reseed(int next);
+    void ReadStoryAtOnce();
     void Collect();
 
     std::shared_ptr<const GameData> content_;

@@ -53,7 +53,8 @@ StageScene::StageScene(Game& game, const StageData& stage, std::unique_ptr<Board
     campaignTiles_ = std::make_unique<CampaignTileEvents>(*board_, stage, data, *stageSession_,
                                                           game.templates(), nullptr);
     allyFigures_ = std::make_unique<AllyFigures>(campaignTiles_->cores());
-    // Squares whose rules have not arrived yet end their events at once.
+    fortuneTiles_ = std::make_unique<FortuneTileEvents>(*board_, game.random());
+    // A square left without rules ends its event at once rather than stall the turn.
     for (const auto& tile : board_->Tiles()) {
         if (tile->GetEventHandler() == nullptr) {
             tile->SetEventHandler(std::make_unique<PassThroughEventHandler>());
@@ -105,6 +106,7 @@ StageScene::StageScene(Game& game, const StageData& stage, std::unique_ptr<Board
     abilityPanel_->OnEnable(*stageManager_);
     campaignTiles_->Enable(*stageManager_, stageUI_.get(), stageEffects_.get());
     allyFigures_->Enable(*stageManager_, campaignTiles_->cores());
+    fortuneTiles_->Enable(*stageManager_, stageUI_.get());
     tutorial_->OnEnable(*stageManager_, *board_);
     cameras_->OnEnable(*stageManager_, {pieces_[0].get(), pieces_[1].get()}, *userUI_);
     for (auto& box : status_)

@@ -14,6 +14,7 @@
 #include "game/board/Board.h"
 #include "game/camera/StageCameraRig.h"
 #include "game/events/CampaignTileEvents.h"
+#include "game/events/FortuneTileEvents.h"
 #include "game/events/core/AllyFigures.h"
 #include "game/stage/BoardObject.h"
 #include "game/stage/EffectTemplates.h"
@@ -114,6 +115,7 @@ class StageScene {
     std::unique_ptr<StageSessionDataManager> stageSession_;
     std::unique_ptr<CampaignTileEvents> campaignTiles_;
     std::unique_ptr<AllyFigures> allyFigures_;
+    std::unique_ptr<FortuneTileEvents> fortuneTiles_;
     std::array<std::unique_ptr<PlayerSessionDataManager>, 2> PM_;
     std::array<std::unique_ptr<PlayerMoveCtrl>, 2> moveCtrl_;
     std::array<std::unique_ptr<AbilityCtrl>, 2> abilityCtrl_;

@@ -55,8 +55,12 @@ void CoreTilePanelCtrl::ShowAllyPanel(CoreTileEventHandler* eh, const AllyBaseDa
 
 void CoreTilePanelCtrl::Stack(BaseStagePanel& sub, Event<>& choiceMade) {
     Block.SetActive(true);
-    choiceMade.Add([this] { ClosePanel(); });
-    sub.OnCancelBtnClickedEvent.Add([this] { BackToCoreTilePanel(); });
+    // The block keeps a person's taps off both buttons; pressed ones must not open a second
+    // sub-panel either.
+    DisableBtn({UpgradeBtn.get(), AllyBtn.get()});
+    // Held by this panel: a sub-panel still closing after this one has gone calls nothing.
+    stacked_[0] = choiceMade.Subscribe([this] { ClosePanel(); });
+    stacked_[1] = sub.OnCancelBtnClickedEvent.Subscribe([this] { BackToCoreTilePanel(); });
 }
 
 void CoreTilePanelCtrl::BackToCoreTilePanel() {

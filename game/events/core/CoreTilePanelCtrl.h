@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -49,6 +50,7 @@ class CoreTilePanelCtrl : public BaseStagePanel {
     void Stack(BaseStagePanel& sub, Event<>& choiceMade);
 
     StageUIManager& ui_;
+    std::array<Subscription, 2> stacked_;
     static thread_local CoreTilePanelCtrl* self_;
 };
 

@@ -93,8 +93,8 @@ TEST(PlayCommand, PlaysSomeDaysLeavesTheFilesAndResumesFromThem) {
 
     RunResult to_the_end = RunSim(common + " --resume");
     ASSERT_EQ(to_the_end.exit_code, 0) << to_the_end.output;
-    // Both sides play by the opponent's rules on this small ring.
-    EXPECT_NE(to_the_end.output.find("voting day: won (1320 to -133)"), std::string::npos)
+    // Both sides play by the opponent's rules on this small ring, its squares of fortune too.
+    EXPECT_NE(to_the_end.output.find("voting day: won (1104 to 185)"), std::string::npos)
         << to_the_end.output;
     EXPECT_FALSE(fs::exists(folder.Path("save/StageSessionData")));
 
@@ -126,7 +126,10 @@ TEST(PlayCommand, TheJsonSummaryAgreesWithItselfAndASeedReplaysIt) {
         EXPECT_LE(squares, 40);
         EXPECT_LE(summary[side]["crystals"].get<int>(), 9);
     }
-    EXPECT_EQ(RunSim(common, "/dev/null").output, run.output);
+    // Played again for a new user: the first run's user record now holds its destinies.
+    const std::string again =
+        "play --stage 1 --seed 4 --dice fast --json --data-dir " + folder.Path("again");
+    EXPECT_EQ(RunSim(again, "/dev/null").output, run.output);
 }
 
 TEST(PlayCommand, RefusesBadValuesAndExplainsItself) {

@@ -13,7 +13,6 @@
 #include <gtest/gtest.h>
 
 #include "game/board/ElectoralTile.h"
-#include "game/events/FortuneTileEvents.h"
 #include "game/ui/DirectionSelectPanel.h"
 #include "tests/game/stage/StageFixture.h"
 
@@ -80,7 +79,6 @@ struct OpponentTurnScenario : ::testing::Test, test::StageFixture {
         table.Set(TileCase::SUPERVISOR, -4);
         Launch();
         scene->userAutopilot().SetEnabled(false);
-        FortuneTileEvents(scene->board(), game->random()).Enable(SM(), &scene->stageUI());
         // The stage opens on the opponent's turn.
         SM().OnSessionLoadedEvent.Add([this] { scene->stageSession().WhoseTurn(1); });
     }

@@ -8,7 +8,6 @@
 #include "game/app/ButtonClickOnce.h"
 #include "game/board/Board.h"
 #include "game/board/Tile.h"
-#include "game/events/FortuneTileEvents.h"
 #include "game/events/PassThroughEventHandler.h"
 #include "platform/ads/LocalAdsService.h"
 #include "tests/game/stage/StageFixture.h"
@@ -57,7 +56,6 @@ struct FortuneFixture : StageFixture, ::testing::Test {
                 tile->SetEventHandler(std::make_unique<PassThroughEventHandler>());
             }
         }
-        FortuneTileEvents(scene->board(), game->random()).Enable(SM(), &scene->stageUI());
         SM().OnPlayersTurnEvent.Add([this](int who) { arrivals = who; });
         arrivals = -1;
     }

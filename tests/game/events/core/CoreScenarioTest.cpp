@@ -37,6 +37,7 @@ TEST_F(CoreScenarioTest, AtAnAllysCoreTheUpgradeCancelReturnsToTheCorePanelThenT
     ASSERT_NE(upgrade, nullptr);
     EXPECT_EQ(upgrade->tiles_num, 1);
     EXPECT_TRUE(ui::IsShown(coreRoot, "Block"));
+    EXPECT_FALSE(ui::CanPress(coreRoot, "AllyBtn"));  // one sub-panel at a time
 
     // The cancel brings the core panel back 0.5 s later, both buttons usable again.
     ASSERT_TRUE(Press(upgrade->root(), "CancelBtn"));
