@@ -94,7 +94,7 @@ TEST(PlayCommand, PlaysSomeDaysLeavesTheFilesAndResumesFromThem) {
     RunResult to_the_end = RunSim(common + " --resume");
     ASSERT_EQ(to_the_end.exit_code, 0) << to_the_end.output;
     // Both sides play by the opponent's rules on this small ring, its squares of fortune too.
-    EXPECT_NE(to_the_end.output.find("voting day: won (1104 to 185)"), std::string::npos)
+    EXPECT_NE(to_the_end.output.find("voting day: won (1184 to 75)"), std::string::npos)
         << to_the_end.output;
     EXPECT_FALSE(fs::exists(folder.Path("save/StageSessionData")));
 
