@@ -170,9 +170,11 @@ StageRun::Outcome StageRun::Play() {
 // and the candidate is back on its square with the event going on, as after the dialogue.
 void StageRun::ReadStoryAtOnce() {
     GameManager& gm = game_->gameManager();
-    if (gm.Destination_scene() != SceneTags::DIALOGUE || !gm.Story_to_display()) return;
+    // The square clears the index as it takes its event back.
+    if (gm.Destination_scene() != SceneTags::DIALOGUE || gm.Destiny_event_idx() == -1) return;
     gm.ResumePlayersTurn(true);
     scene_->stageManager().CallTileEventHandler(nullptr);
+    gm.ResumePlayersTurn(false);
 }
 
 void StageRun::Collect() {
