@@ -25,8 +25,8 @@ void AllyFigureRenderer::Draw(const AllyFigures& figures, const BoardView& view,
         if (!figure.shown) continue;
         const Vector3 p = AllyFigures::Position(figure);
         const Vector2 foot = view.ToCanvas({p.x, p.y, p.z});
-        painter_.FillEllipse(lb.ToPixels(foot),
-                             {side * 0.18f * k, side * 0.18f * k * BoardView::kTilt}, kShadow);
+        painter_.FillEllipse(lb.ToPixels(foot), {side * 0.18f * k, side * 0.18f * k * view.Tilt()},
+                             kShadow);
         const float h = side * kHeight;
         const SpriteTexture& chibi = sprites_.Get(figure.ally->Chibi_sprite_path());
         if (chibi.texture == nullptr || chibi.height <= 0) {

@@ -30,11 +30,17 @@ const ui::Color kInk{0.16f, 0.13f, 0.10f, 1};
 const ui::Color kWhite{1, 1, 1, 1};
 const ui::Color kFrame{1.0f, 0.80f, 0.10f, 1};
 
-// A square's top face around c, side s, in canvas points (y up).
-Quad TopFace(Vector2 c, float s) {
-    const float hx = s / 2, hy = s / 2 * BoardView::kTilt;
+// A square's top face around c, side s, in canvas points (y up), squashed by tilt.
+Quad TopFace(Vector2 c, float s, float tilt) {
+    const float hx = s / 2, hy = s / 2 * tilt;
     return {Vector2{c.x - hx, c.y + hy}, Vector2{c.x + hx, c.y + hy}, Vector2{c.x + hx, c.y - hy},
             Vector2{c.x - hx, c.y - hy}};
+}
+
+// Cores and the headquarters stand out a little larger.
+constexpr float kLargeSide = 1.1f;
+bool IsLarge(TileType type) {
+    return type == TileType::CORE || type == TileType::HEADQUARTER;
 }
 
 Quad ToPixels(const Quad& q, const Letterbox& lb) {
@@ -52,6 +58,7 @@ BoardRenderer::BoardRenderer(Painter& painter, UIRenderer& texts, SpriteCache& s
     : painter_(painter),
       texts_(texts),
       sprites_(sprites),
+      layer_(painter.renderer()),
       allies_(painter, sprites),
       dice_(painter),
       effects_(painter) {}
@@ -61,7 +68,12 @@ BoardRenderer::~BoardRenderer() = default;
 void BoardRenderer::Show(StageScene* scene) {
     scene_ = scene;
     pieces_ = {};
-    if (scene_) view_.Fit(scene_->board());
+    layer_.Invalidate();
+    if (!scene_) return;
+    view_.SetBoard(scene_->board());
+    // The scroll view's bounds are the scene's to set, and this scene's are its board.
+    StageCameraRig& rig = scene_->cameras();
+    view_.Bound(rig.scrollAndPinch, rig.main.viewOffset);
 }
 
 float BoardRenderer::SquareSide() const {
@@ -86,17 +98,10 @@ void BoardRenderer::Update(double dt) {
 
 void BoardRenderer::Draw(const Letterbox& lb) {
     if (!scene_) return;
-    DrawGround(lb);
-    DrawRoads(lb);
-    // Back to front: squares further away (larger z) first.
-    std::vector<Tile*> tiles;
-    for (const auto& tile : scene_->board().Tiles())
-        tiles.push_back(tile.get());
-    std::stable_sort(tiles.begin(), tiles.end(), [](const Tile* a, const Tile* b) {
-        return a->LocalPosition().z > b->LocalPosition().z;
-    });
-    for (Tile* tile : tiles)
-        DrawTile(*tile, lb);
+    LookThroughCamera();
+    if (layer_.Begin(LayerKey(lb))) DrawStill(lb);
+    layer_.End();
+    DrawDestinations(lb);
     allies_.Draw(scene_->allyFigures(), view_, SquareSide(), lb);
     // The piece whose turn it is stands in front.
     const int turn = scene_->stageSession().Data()._whose_turn;
@@ -112,6 +117,64 @@ void BoardRenderer::Draw(const Letterbox& lb) {
     const Frame frame{view_, lb, painter_, time_};
     for (const Overlay& overlay : overlays_)
         overlay(frame);
+}
+
+std::vector<float> BoardRenderer::LayerKey(const Letterbox& lb) const {
+    const Vector2 origin = view_.ToCanvas({});
+    std::vector<float> key{lb.scale(),       lb.offset().x,     lb.offset().y,
+                           lb.pixelSize().x, lb.pixelSize().y,  origin.x,
+                           origin.y,         view_.UnitScale(), view_.Tilt()};
+    for (const auto& tile : scene_->board().Tiles()) {
+        if (tile->GetTileType() == TileType::GENERAL_ELECTORAL) {
+            auto& data = static_cast<ElectoralTile&>(*tile).Data();
+            key.insert(key.end(), {float(data.Owner()), float(data.Level()),
+                                   float(data.Is_stronghold()), float(data.Is_Broker())});
+        } else if (tile->GetTileType() == TileType::DRAGONVALLEY) {
+            key.push_back(float(static_cast<DragonValleyTile&>(*tile).GetThisStatus()));
+        }
+    }
+    return key;
+}
+
+void BoardRenderer::DrawStill(const Letterbox& lb) {
+    DrawGround(lb);
+    DrawRoads(lb);
+    // Back to front: squares further away (larger z) first.
+    std::vector<Tile*> tiles;
+    for (const auto& tile : scene_->board().Tiles())
+        tiles.push_back(tile.get());
+    std::stable_sort(tiles.begin(), tiles.end(), [](const Tile* a, const Tile* b) {
+        return a->LocalPosition().z > b->LocalPosition().z;
+    });
+    for (Tile* tile : tiles)
+        DrawTile(*tile, lb);
+}
+
+void BoardRenderer::DrawDestinations(const Letterbox& lb) {
+    const float pulse = 0.6f + 0.4f * static_cast<float>(std::sin(time_ * 6));
+    ui::Color frame = kFrame;
+    frame.a = pulse;
+    for (const auto& tile : scene_->board().Tiles()) {
+        if (!tile->IsDestination()) continue;
+        const Vector2 c = view_.ToCanvas(tile->LocalPosition());
+        const float s = SquareSide() * (IsLarge(tile->GetTileType()) ? kLargeSide : 1);
+        painter_.Outline(ToPixels(TopFace(c, s * 1.08f, view_.Tilt()), lb), s * 0.07f * lb.scale(),
+                         frame);
+    }
+}
+
+void BoardRenderer::LookThroughCamera() {
+    // The map view's overhead camera while it is on, a close-up (of an ally or a square)
+    // while one shows, else the board camera.
+    const StageCameraRig& rig = scene_->cameras();
+    if (rig.mapCamera.enabled) {
+        view_.Look(rig.mapCamera);
+    } else if (rig.closeUpCamera.enabled) {
+        view_.Look(rig.closeUpCamera, BoardView::Framing::Centred);
+    } else {
+        view_.Look(rig.mainCamera, rig.main.isScrolling ? BoardView::Framing::AsBefore
+                                                        : BoardView::Framing::InRoom);
+    }
 }
 
 void BoardRenderer::DrawGround(const Letterbox& lb) {
@@ -145,15 +208,15 @@ void BoardRenderer::DrawRoads(const Letterbox& lb) {
 void BoardRenderer::DrawTile(Tile& tile, const Letterbox& lb) {
     const TileType type = tile.GetTileType();
     const Region region = tile.GetRegion();
-    const float s =
-        SquareSide() * (type == TileType::CORE || type == TileType::HEADQUARTER ? 1.1f : 1);
+    const float s = SquareSide() * (IsLarge(type) ? kLargeSide : 1);
     const Vector2 c = view_.ToCanvas(tile.LocalPosition());
+    const float tilt = view_.Tilt();
     ui::Color top = BoardStyle::Of(type).color;
     if (type == TileType::GENERAL_ELECTORAL) top = BoardStyle::Of(region).color;
     if (type == TileType::CORE) top = BoardStyle::Shade(BoardStyle::Of(region).color, 0.85f);
     // The slab's front side, then its top.
     const float thick = s * kThickness;
-    const Quad face = TopFace(c, s);
+    const Quad face = TopFace(c, s, tilt);
     const Quad front{face[3], face[2], Vector2{face[2].x, face[2].y - thick},
                      Vector2{face[3].x, face[3].y - thick}};
     painter_.Fill(ToPixels(front, lb), BoardStyle::Shade(top, 0.62f));
@@ -177,23 +240,18 @@ void BoardRenderer::DrawTile(Tile& tile, const Letterbox& lb) {
                   type == TileType::SUPERVISOR ? kWhite : kInk, true, lb);
             break;
     }
-    if (tile.IsDestination()) {
-        const float pulse = 0.6f + 0.4f * static_cast<float>(std::sin(time_ * 6));
-        ui::Color frame = kFrame;
-        frame.a = pulse;
-        painter_.Outline(ToPixels(TopFace(c, s * 1.08f), lb), s * 0.07f * lb.scale(), frame);
-    }
 }
 
 void BoardRenderer::DrawVoteBank(Tile& tile, Vector2 c, float s, const Letterbox& lb) {
     auto& data = static_cast<ElectoralTile&>(tile).Data();
     DrawPattern(tile.GetRegion(), c, s, lb);
     Label(BoardStyle::Of(tile.GetRegion()).mark, c, s * 0.3f, kInk, true, lb);
-    const float h = s / 2 * BoardView::kTilt;
+    const float h = s / 2 * view_.Tilt();
     if (data.Owner() == 0 || data.Owner() == 1) {
         // The owner's colour round the square and a flag in its corner.
         const ui::Color owner = BoardStyle::Candidate(data.Owner());
-        painter_.Outline(ToPixels(TopFace(c, s * 0.94f), lb), s * 0.07f * lb.scale(), owner);
+        painter_.Outline(ToPixels(TopFace(c, s * 0.94f, view_.Tilt()), lb), s * 0.07f * lb.scale(),
+                         owner);
         const Vector2 pole{c.x - s * 0.36f, c.y + h * 0.2f};
         painter_.Line(lb.ToPixels(pole), lb.ToPixels({pole.x, pole.y + s * 0.42f}),
                       std::max(1.0f, s * 0.025f * lb.scale()), kInk);
@@ -205,7 +263,7 @@ void BoardRenderer::DrawVoteBank(Tile& tile, Vector2 c, float s, const Letterbox
     // One block per level along the front edge.
     for (int i = 0; i < data.Level(); ++i) {
         const float x = c.x - s * 0.3f + static_cast<float>(i) * s * 0.16f;
-        const Quad pip = TopFace({x + s * 0.06f, c.y - h * 0.68f}, s * 0.11f);
+        const Quad pip = TopFace({x + s * 0.06f, c.y - h * 0.68f}, s * 0.11f, view_.Tilt());
         painter_.Fill(ToPixels(pip, lb), kWhite);
         painter_.Outline(ToPixels(pip, lb), std::max(1.0f, s * 0.015f * lb.scale()), kInk);
     }
@@ -258,7 +316,7 @@ void BoardRenderer::DrawDragonValley(Tile& tile, Vector2 c, float s, const Lette
 void BoardRenderer::DrawPattern(Region region, Vector2 c, float s, const Letterbox& lb) {
     const RegionStyle& style = BoardStyle::Of(region);
     ui::Color ink = BoardStyle::Shade(style.color, 0.7f);
-    const float h = s / 2 * BoardView::kTilt, w = s / 2;
+    const float h = s / 2 * view_.Tilt(), w = s / 2;
     const float line = std::max(1.0f, s * 0.035f * lb.scale());
     auto at = [&](float fx, float fy) { return lb.ToPixels({c.x + fx * w, c.y + fy * h}); };
     switch (style.pattern) {
@@ -266,9 +324,8 @@ void BoardRenderer::DrawPattern(Region region, Vector2 c, float s, const Letterb
             for (float fx : {-0.7f, 0.7f})
                 for (float fy : {-0.7f, 0.0f, 0.7f})
                     painter_.FillEllipse(
-                        at(fx, fy),
-                        {s * 0.05f * lb.scale(), s * 0.05f * lb.scale() * BoardView::kTilt}, ink,
-                        12);
+                        at(fx, fy), {s * 0.05f * lb.scale(), s * 0.05f * lb.scale() * view_.Tilt()},
+                        ink, 12);
             break;
         case RegionPattern::Stripes:
             for (float fy : {-0.75f, 0.75f})
@@ -281,7 +338,7 @@ void BoardRenderer::DrawPattern(Region region, Vector2 c, float s, const Letterb
         case RegionPattern::Checks:
             for (auto [fx, fy] : {std::pair{-0.7f, 0.7f}, std::pair{0.7f, -0.7f},
                                   std::pair{0.7f, 0.7f}, std::pair{-0.7f, -0.7f}}) {
-                const Quad q = TopFace({c.x + fx * w, c.y + fy * h}, s * 0.16f);
+                const Quad q = TopFace({c.x + fx * w, c.y + fy * h}, s * 0.16f, view_.Tilt());
                 painter_.Fill(ToPixels(q, lb), ink);
             }
             break;
@@ -328,7 +385,7 @@ void BoardRenderer::DrawPiece(int idx, const Letterbox& lb) {
     const Vector2 base = view_.ToCanvas(PieceAt(idx));
     const float k = lb.scale();
     const ui::Color colour = BoardStyle::Candidate(idx);
-    painter_.FillEllipse(lb.ToPixels(base), {s * 0.26f * k, s * 0.26f * k * BoardView::kTilt},
+    painter_.FillEllipse(lb.ToPixels(base), {s * 0.26f * k, s * 0.26f * k * view_.Tilt()},
                          {0, 0, 0, 0.28f});
     const Vector2 body{base.x, base.y + s * 0.34f};
     painter_.Line(lb.ToPixels(base), lb.ToPixels(body), s * 0.12f * k,

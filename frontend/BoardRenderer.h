@@ -8,6 +8,7 @@
 #include "frontend/BoardView.h"
 #include "frontend/DiceRenderer.h"
 #include "frontend/EffectRenderer.h"
+#include "frontend/LayerTexture.h"
 #include "frontend/Letterbox.h"
 #include "frontend/Painter.h"
 #include "game/board/BoardTypes.h"
@@ -42,7 +43,7 @@ class BoardRenderer {
     BoardRenderer(Painter& painter, UIRenderer& texts, SpriteCache& sprites);
     ~BoardRenderer();
 
-    // The scene to draw, or none; the view is fitted to its board.
+    // The scene to draw, or none. Each frame looks at its board through the stage's cameras.
     void Show(StageScene* scene);
     StageScene* scene() const { return scene_; }
     BoardView& view() { return view_; }
@@ -62,6 +63,12 @@ class BoardRenderer {
         double t = 1;
     };
 
+    void LookThroughCamera();
+    // What the still layer shows: the view and every square's marks.
+    std::vector<float> LayerKey(const Letterbox& lb) const;
+    // The ground, the roads and the squares, which change only with the view or a mark.
+    void DrawStill(const Letterbox& lb);
+    void DrawDestinations(const Letterbox& lb);
     void DrawGround(const Letterbox& lb);
     void DrawRoads(const Letterbox& lb);
     void DrawTile(Tile& tile, const Letterbox& lb);
@@ -81,6 +88,7 @@ class BoardRenderer {
     SpriteCache& sprites_;
     StageScene* scene_ = nullptr;
     BoardView view_;
+    LayerTexture layer_;
     std::array<PieceTrack, 2> pieces_;
     AllyFigureRenderer allies_;
     DiceRenderer dice_;

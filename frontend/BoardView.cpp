@@ -2,23 +2,18 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <vector>
 
 #include "game/board/Board.h"
 #include "game/board/Tile.h"
+#include "game/camera/Camera.h"
+#include "game/camera/ScrollAndPinch.h"
 #include "platform/ui/UIModel.h"
 
 namespace vb {
 
 namespace {
-
-// Canvas room kept free around the board: the status boxes sit at the top and bottom.
-constexpr float kMarginX = 90;
-// The status boxes take the top of the screen; the roll button sits in a bottom corner.
-constexpr float kMarginTop = 250;
-constexpr float kMarginBottom = 70;
-// The largest square, so a tiny board is not blown up.
-constexpr float kMaxUnit = 240;
 
 // The median distance between linked squares, over the board plane.
 float MedianLinkLength(const Board& board) {
@@ -37,9 +32,16 @@ float MedianLinkLength(const Board& board) {
     return lengths[lengths.size() / 2];
 }
 
+// The shift along one axis that keeps [lo, hi] inside [roomLo, roomHi] when it fits, and
+// keeps its edges out of the room when it does not.
+float Keep(float lo, float hi, float roomLo, float roomHi) {
+    const float a = roomLo - lo, b = roomHi - hi;
+    return std::clamp(0.0f, std::min(a, b), std::max(a, b));
+}
+
 }  // namespace
 
-void BoardView::Fit(const Board& board) {
+void BoardView::SetBoard(const Board& board) {
     spacing_ = MedianLinkLength(board);
     bool first = true;
     for (const auto& tile : board.Tiles()) {
@@ -50,43 +52,58 @@ void BoardView::Fit(const Board& board) {
         maxZ_ = first ? p.z : std::max(maxZ_, p.z);
         first = false;
     }
-    const float width = maxX_ - minX_ + spacing_;
-    const float depth = (maxZ_ - minZ_ + spacing_) * kTilt;
-    unit_ = std::min({(ui::UIModel::kWidth - 2 * kMarginX) / width,
-                      (ui::UIModel::kHeight - kMarginTop - kMarginBottom) / depth,
-                      kMaxUnit / spacing_});
-    zoom_ = 1;
-    // The board's middle sits halfway between the margins, below the canvas centre.
-    const float down = (kMarginTop - kMarginBottom) / 2;
-    Focus((minX_ + maxX_) / 2, (minZ_ + maxZ_) / 2 + down / (UnitScale() * kTilt));
+}
+
+void BoardView::Bound(ScrollAndPinch& scroll, Vector3 eyeOffset) const {
+    scroll.X_Bound = {minX_ + eyeOffset.x, maxX_ + eyeOffset.x};
+    scroll.Z_bound = {minZ_ + eyeOffset.z, maxZ_ + eyeOffset.z};
+    scroll.Y_Bound = {spacing_, std::max(spacing_, eyeOffset.y * 2)};
+}
+
+void BoardView::Look(const Camera& camera, Framing framing) {
+    const Vector3 forward = camera.Forward();
+    if (forward.y > -0.05f) return;
+    // Where the line of sight meets the board, and how far off that is.
+    const float distance = -camera.localPosition.y / forward.y;
+    const float half = std::tan(camera.fieldOfView * 0.5f * std::numbers::pi_v<float> / 180);
+    if (!(distance > 0) || !(half > 0)) return;
+    look_ = camera.localPosition + forward * distance;
+    right_ = camera.Right();
+    up_ = camera.Up();
+    scale_ = ui::UIModel::kHeight / 2 / (distance * half);
+    tilt_ = std::clamp(std::fabs(up_.z), 0.05f, 1.0f);
+    if (framing == Framing::InRoom) KeepInRoom();
+    if (framing == Framing::Centred) shift_ = RoomMiddle();
+}
+
+Vector2 BoardView::Project(const Vector3& p) const {
+    const Vector3 d = p - look_;
+    return {Dot(d, right_) * scale_, Dot(d, up_) * scale_};
+}
+
+void BoardView::KeepInRoom() {
+    // What the camera looks at goes to the middle of the room, unless the board would leave it.
+    const Vector2 middle = RoomMiddle();
+    // The board's outline: its outer squares' centres and half a spacing round them.
+    const float m = spacing_ / 2;
+    float x0 = 1e30f, x1 = -1e30f, y0 = 1e30f, y1 = -1e30f;
+    for (const float x : {minX_ - m, maxX_ + m}) {
+        for (const float z : {minZ_ - m, maxZ_ + m}) {
+            const Vector2 c = Project({x, 0, z});
+            x0 = std::min(x0, c.x + middle.x);
+            x1 = std::max(x1, c.x + middle.x);
+            y0 = std::min(y0, c.y + middle.y);
+            y1 = std::max(y1, c.y + middle.y);
+        }
+    }
+    const float w = ui::UIModel::kWidth / 2, h = ui::UIModel::kHeight / 2;
+    shift_ = {middle.x + Keep(x0, x1, -w + kMarginX, w - kMarginX),
+              middle.y + Keep(y0, y1, -h + kMarginBottom, h - kMarginTop)};
 }
 
 Vector2 BoardView::ToCanvas(const TilePosition& p) const {
-    const float s = UnitScale();
-    return {(p.x - cx_) * s, (p.z - cz_) * s * kTilt + p.y * s};
-}
-
-void BoardView::Pan(Vector2 canvasDelta) {
-    const float s = UnitScale();
-    Focus(cx_ - canvasDelta.x / s, cz_ - canvasDelta.y / (s * kTilt));
-}
-
-void BoardView::Zoom(Vector2 centre, float ratio) {
-    if (!(ratio > 0) || !std::isfinite(ratio)) return;
-    const float before = UnitScale();
-    // The board point under the centre, kept there.
-    const float px = cx_ + centre.x / before;
-    const float pz = cz_ + centre.y / (before * kTilt);
-    zoom_ = std::clamp(zoom_ * ratio, kMinZoom, kMaxZoom);
-    const float after = UnitScale();
-    Focus(px - centre.x / after, pz - centre.y / (after * kTilt));
-}
-
-void BoardView::Focus(float x, float z) {
-    // The view may not leave the board altogether.
-    const float reach = spacing_ * 2;
-    cx_ = std::clamp(x, minX_ - reach, maxX_ + reach);
-    cz_ = std::clamp(z, minZ_ - reach, maxZ_ + reach);
+    const Vector2 c = Project({p.x, p.y, p.z});
+    return {c.x + shift_.x, c.y + shift_.y};
 }
 
 }  // namespace vb

@@ -2,48 +2,69 @@
 
 #include "game/board/TilePosition.h"
 #include "platform/math/Vector2.h"
+#include "platform/math/Vector3.h"
 
 namespace vb {
 
 class Board;
+class ScrollAndPinch;
+struct Camera;
 
-// How the board is looked at: from above and a little in front (2.5D), so squares read as
-// slabs and pieces stand up. Board x runs right, z away from the viewer (up the screen),
-// y up out of the board; the results are canvas points.
+// How the board is looked at: through the stage's camera, projected about the point it looks
+// at (one scale for the whole board, so squares read as equal slabs at any distance). Board x
+// runs right, z away from the viewer, y up out of the board; the results are canvas points.
 //
-// Until the stage cameras take over, the view fits the whole board on screen and the
-// drag and pinch feed pans and zooms it; Focus is where a following camera sets it.
+// While the whole board fits between the status boxes at the top and the buttons at the
+// bottom it is kept there, whatever the camera follows; a board larger than that room never
+// shows an edge inside it.
 class BoardView {
   public:
-    // Depth is squashed by this much: the viewer looks down at about 45 degrees.
-    static constexpr float kTilt = 0.72f;
-    static constexpr float kMinZoom = 0.5f;
-    static constexpr float kMaxZoom = 4;
+    // The room left for the board on the canvas: below the status boxes, above the roll
+    // button's row, clear of the sides.
+    static constexpr float kMarginX = 90;
+    static constexpr float kMarginTop = 250;
+    static constexpr float kMarginBottom = 70;
 
-    // Frames every square, with room left for the status boxes above and below.
-    void Fit(const Board& board);
+    // The board's extent and the usual distance between its linked squares.
+    void SetBoard(const Board& board);
+    // The scroll view's bounds for a camera that stands at eyeOffset from what it looks at:
+    // what it looks at stays over the board, and the eye between a square above it and twice
+    // its usual height.
+    void Bound(ScrollAndPinch& scroll, Vector3 eyeOffset) const;
+    // Where what the camera looks at goes on the canvas.
+    enum class Framing {
+        InRoom,    // the middle of the room, moved as far as keeps the board in there
+        Centred,   // the middle of the room (a close-up)
+        AsBefore,  // where the board was (the user is moving the camera by hand)
+    };
+    // Looks through camera (its position, turn and field of view) from now on. A camera that
+    // does not look down at the board leaves the view as it was.
+    void Look(const Camera& camera, Framing framing = Framing::InRoom);
 
     Vector2 ToCanvas(const TilePosition& p) const;
     // Canvas points per board unit across the screen.
-    float UnitScale() const { return unit_ * zoom_; }
+    float UnitScale() const { return scale_; }
+    // How much a board depth is squashed on screen: 1 from straight above.
+    float Tilt() const { return tilt_; }
     // The usual distance between linked squares, in board units.
     float Spacing() const { return spacing_; }
-
-    // Moves the view by a canvas movement (the board follows the finger).
-    void Pan(Vector2 canvasDelta);
-    // Zooms by ratio keeping the board point under canvas point centre in place.
-    void Zoom(Vector2 centre, float ratio);
-    // Centres the view on a board point.
-    void Focus(float x, float z);
-    Vector2 Centre() const { return {cx_, cz_}; }
-    float zoom() const { return zoom_; }
+    // How far the board is moved from where the camera puts it (the middle of the canvas):
+    // to the middle of its room, and as far again as keeps it in there.
+    Vector2 Shift() const { return shift_; }
+    static constexpr Vector2 RoomMiddle() { return {0, (kMarginBottom - kMarginTop) / 2}; }
 
   private:
-    float unit_ = 100;  // canvas points per board unit at zoom 1
-    float zoom_ = 1;
-    float cx_ = 0, cz_ = 0;
+    Vector2 Project(const Vector3& p) const;
+    void KeepInRoom();
+
     float spacing_ = 1;
     float minX_ = 0, maxX_ = 0, minZ_ = 0, maxZ_ = 0;
+    Vector3 look_;
+    Vector3 right_{1, 0, 0};
+    Vector3 up_{0, 0.72f, 0.72f};
+    float scale_ = 100;
+    float tilt_ = 0.72f;
+    Vector2 shift_ = RoomMiddle();
 };
 
 }  // namespace vb

@@ -45,6 +45,7 @@ int FrameLoop::Run() {
         scheduler_.Tick(dt);
         window_.board().Update(dt);
         window_.Render(model_);
+        if (drawn_) drawn_();
         if (!options_.screenshot.empty() && scheduler_.Now() >= options_.after) {
             return window_.SaveScreenshot(options_.screenshot) ? 0 : 1;
         }

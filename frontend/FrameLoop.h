@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <utility>
+
 namespace vb {
 
 class GameWindow;
@@ -26,12 +29,15 @@ class FrameLoop {
     // Runs until the window closes, the screenshot is written or the benchmark is done.
     // The exit code: 0, or 1 when the screenshot could not be written.
     int Run();
+    // Called with each frame drawn, before it is presented (a screenshot can read it).
+    void OnFrameDrawn(std::function<void()> hook) { drawn_ = std::move(hook); }
 
   private:
     GameWindow& window_;
     Scheduler& scheduler_;
     ui::UIModel& model_;
     const WindowOptions& options_;
+    std::function<void()> drawn_;
 };
 
 }  // namespace vb

@@ -7,6 +7,7 @@
 
 #include "frontend/FontLocator.h"
 #include "frontend/WindowOptions.h"
+#include "game/stage/StageScene.h"
 #include "platform/log/Log.h"
 #include "platform/ui/UIModel.h"
 
@@ -95,15 +96,11 @@ void GameWindow::ConnectGestures() {
     tap_ = gestures_.OnTap.Subscribe([this](Vector2 point) {
         if (model_ && Letterbox::OnCanvas(point)) model_->Click(point);
     });
-    // Until the stage cameras take the feed, drags and pinches off the UI move the board.
-    drag_ = gestures_.OnDrag.Subscribe([this](Vector2 delta, Vector2, bool onUI) {
-        if (!onUI) board_.view().Pan(delta);
-    });
-    pinch_ = gestures_.OnPinch.Subscribe([this](Vector2 centre, float ratio, float) {
-        for (const auto& touch : gestures_.Touches())
-            if (touch.startedOnUI) return;
-        board_.view().Zoom(centre, ratio);
-    });
+}
+
+ScrollAndPinch* GameWindow::BoardScroll() {
+    StageScene* scene = board_.scene();
+    return scene ? &scene->cameras().scrollAndPinch : nullptr;
 }
 
 void GameWindow::UpdateLetterbox() {
@@ -136,9 +133,10 @@ bool GameWindow::PumpEvents(ui::UIModel& model) {
                 int x = 0, y = 0;
                 SDL_GetMouseState(&x, &y);
                 const Vector2 at = letterbox_.WindowToCanvas({float(x), float(y)});
-                if (!model.HitTest(at).node) {
-                    board_.view().Zoom(at, std::pow(1.1f, static_cast<float>(e.wheel.y)));
-                }
+                const float ratio = std::pow(1.1f, static_cast<float>(e.wheel.y));
+                ScrollAndPinch* scroll = BoardScroll();
+                if (scroll && !model.HitTest(at).node)
+                    scroll->Update(CameraTouchFeed::Wheel(at, ratio, board_.view().Shift()));
                 break;
             }
             default:
@@ -147,6 +145,9 @@ bool GameWindow::PumpEvents(ui::UIModel& model) {
         }
     }
     model_ = nullptr;
+    // The fingers on the board drag and pinch the camera while the scroll view is on.
+    const auto touches = cameraFeed_.Frame(gestures_.Touches(), board_.view().Shift());
+    if (ScrollAndPinch* scroll = BoardScroll()) scroll->Update(touches);
     return open;
 }
 

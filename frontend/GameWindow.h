@@ -6,6 +6,7 @@
 #include <SDL.h>
 
 #include "frontend/BoardRenderer.h"
+#include "frontend/CameraTouchFeed.h"
 #include "frontend/GestureTracker.h"
 #include "frontend/Letterbox.h"
 #include "frontend/Painter.h"
@@ -25,7 +26,7 @@ class UIModel;
 
 // The game's window: the fixed 1920x1080 canvas letterboxed into a window of any size,
 // the board and then the UI model drawn into it, and the mouse, the fingers and the back
-// key turned into taps on the UI model and the drag and pinch feed of the board view.
+// key turned into taps on the UI model and the drag and pinch feed of the stage's camera.
 class GameWindow {
   public:
     // None, with the reason in error, when SDL, the renderer or the font is missing.
@@ -58,6 +59,8 @@ class GameWindow {
     void ClearBars();
     void HandlePointer(const SDL_Event& e);
     void ConnectGestures();
+    // The scroll view's control of the stage shown, if one is.
+    ScrollAndPinch* BoardScroll();
 
     struct WindowDeleter {
         void operator()(SDL_Window* w) const { SDL_DestroyWindow(w); }
@@ -76,9 +79,10 @@ class GameWindow {
     UIRenderer ui_;
     BoardRenderer board_;
     GestureTracker gestures_;
+    CameraTouchFeed cameraFeed_;
     Letterbox letterbox_;
     ui::UIModel* model_ = nullptr;  // while events are pumped
-    Subscription tap_, drag_, pinch_;
+    Subscription tap_;
 };
 
 }  // namespace vb

@@ -26,7 +26,7 @@ bool ParseSize(const std::string& text, int& w, int& h) {
 bool TakesValue(const std::string& option) {
     return option == "--screenshot" || option == "--after" || option == "--bench-frames" ||
            option == "--data-dir" || option == "--assets" || option == "--content" ||
-           option == "--scene" || option == "--seed" || option == "--size";
+           option == "--scene" || option == "--seed" || option == "--size" || option == "--trace";
 }
 
 bool Apply(WindowOptions& o, const std::string& option, const std::string& value) {
@@ -35,6 +35,7 @@ bool Apply(WindowOptions& o, const std::string& option, const std::string& value
     if (option == "--assets") o.assets = value;
     if (option == "--content") o.content = value;
     if (option == "--scene") o.scene = value;
+    if (option == "--trace") o.trace = value;
     if (option == "--after")
         return ParseNumber(value, o.after) && std::isfinite(o.after) && o.after >= 0;
     if (option == "--bench-frames") {
@@ -88,7 +89,7 @@ const char* WindowOptions::Usage() {
     return "usage: votebank [--screenshot PATH --after SECONDS] [--autoplay] [--bench-frames N]\n"
            "                [--data-dir DIR] [--assets DIR] [--content DIR] [--scene NAME] [--seed "
            "S] "
-           "[--size WxH]\n"
+           "[--size WxH] [--trace DIR]\n"
            "  --screenshot PATH   write a PNG of the frame shown at virtual time SECONDS and quit\n"
            "  --autoplay          the autopilot plays the user's side\n"
            "  --bench-frames N    draw N frames, print frame-time percentiles and peak memory\n"
@@ -96,7 +97,9 @@ const char* WindowOptions::Usage() {
            "  --assets DIR        the packaged resources\n"
            "  --content DIR       game and stage files in place of the assets' data folder\n"
            "  --scene NAME        start in this scene, prepared for development (Stage0, ...)\n"
-           "  --size WxH          the window's size (default 1600x900)\n";
+           "  --size WxH          the window's size (default 1600x900)\n"
+           "  --trace DIR         write each scene shown into DIR and name it on stdout, echo "
+           "taps\n";
 }
 
 }  // namespace vb

@@ -12,6 +12,10 @@ struct WindowOptions {
     // Write a PNG of the frame shown at virtual time `after` seconds, then quit.
     std::string screenshot;
     double after = 0;
+    // Each scene, once its transition is over, written as a PNG into this folder and named
+    // on stdout ("scene NAME PATH"), and each tap echoed ("tap X Y"): what a test driving the
+    // window with real input waits on.
+    std::string trace;
     // Let the autopilot play the user's side.
     bool autoplay = false;
     // Run this many frames, print their CPU-time percentiles and the peak memory, quit.

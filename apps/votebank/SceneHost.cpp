@@ -1,7 +1,12 @@
 #include "apps/votebank/SceneHost.h"
 
+#include <cstdio>
+
+#include <fmt/format.h>
+
 #include "frontend/GameWindow.h"
 #include "game/app/Game.h"
+#include "game/app/GameManager.h"
 #include "game/app/Initializer.h"
 #include "game/app/SceneTags.h"
 #include "game/app/StageSessionScene.h"
@@ -12,8 +17,10 @@ namespace vb {
 SceneHost::SceneHost(Game& game, ui::UIModel&, GameWindow& window, bool autoplay)
     : game_(game), window_(window), autoplay_(autoplay) {
     loaded_ = game.scenes().sceneLoaded.Subscribe([this](const std::string&) { OnSceneLoaded(); });
-    unloading_ = game.scenes().sceneUnloading.Subscribe(
-        [this](const std::string&) { window_.board().Show(nullptr); });
+    unloading_ = game.scenes().sceneUnloading.Subscribe([this](const std::string&) {
+        window_.board().Show(nullptr);
+        traced_.clear();
+    });
 }
 
 SceneHost::~SceneHost() {
@@ -37,6 +44,25 @@ void SceneHost::OnSceneLoaded() {
 
 std::string_view SceneHost::ActiveScene() const {
     return game_.scenes().ActiveSceneName();
+}
+
+void SceneHost::TraceInto(const std::string& dir) {
+    traceDir_ = dir;
+    taps_ = window_.gestures().OnTap.Subscribe([](Vector2 at) {
+        fmt::print("tap {:.0f} {:.0f}\n", at.x, at.y);
+        std::fflush(stdout);
+    });
+}
+
+void SceneHost::OnFrameDrawn() {
+    const std::string_view scene = ActiveScene();
+    if (traceDir_.empty() || scene.empty() || scene == traced_ ||
+        !game_.gameManager().FinishedTransition())
+        return;
+    traced_ = scene;
+    const std::string path = fmt::format("{}/{:02}-{}.png", traceDir_, ++traceCount_, scene);
+    if (window_.SaveScreenshot(path)) fmt::print("scene {} {}\n", scene, path);
+    std::fflush(stdout);
 }
 
 void SceneHost::Quit() {

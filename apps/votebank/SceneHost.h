@@ -28,6 +28,11 @@ class SceneHost {
     // What the game does when the application quits.
     void Quit();
     std::string_view ActiveScene() const;
+    // From now on each scene, once its transition is over, is written into dir as a PNG
+    // and named on stdout, and each tap is echoed there.
+    void TraceInto(const std::string& dir);
+    // After each frame is drawn: the trace's picture of a scene just settled.
+    void OnFrameDrawn();
 
   private:
     void OnSceneLoaded();
@@ -38,6 +43,11 @@ class SceneHost {
     bool autoplay_;
     Subscription loaded_;
     Subscription unloading_;
+    Subscription taps_;
+    std::string traceDir_;
+    // The scene last written by the trace (empty again once it goes), and how many were.
+    std::string traced_;
+    int traceCount_ = 0;
 };
 
 }  // namespace vb

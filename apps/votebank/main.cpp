@@ -1,4 +1,5 @@
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <random>
 #include <string>
@@ -40,10 +41,17 @@ std::uint64_t SeedOf(const vb::WindowOptions& o) {
     return o.FixedStep() ? 0 : std::random_device{}();
 }
 
+bool MakeTraceFolder(const vb::WindowOptions& o) {
+    std::error_code ec;
+    if (!o.trace.empty()) std::filesystem::create_directories(o.trace, ec);
+    if (ec) fmt::print(stderr, "votebank: cannot write into {}: {}\n", o.trace, ec.message());
+    return !ec;
+}
+
 int Run(const vb::WindowOptions& o) {
     vb::StreamLogSink sink(stderr, vb::LogLevel::Warning);
     auto data = LoadContent(o);
-    if (!data) return 1;
+    if (!data || !MakeTraceFolder(o)) return 1;
     vb::DataFolder folder(o.dataDir);
     folder.Path(vb::GameData::_user_data_save_file);  // creates the folder
     data->_data_folder = folder.Dir();
@@ -75,7 +83,12 @@ int Run(const vb::WindowOptions& o) {
     });
     vb::SceneHost host(game, game.ui(), *window, o.autoplay);
     host.StartFirstScene(o.scene);
-    const int code = vb::FrameLoop(*window, game.scheduler(), game.ui(), o).Run();
+    vb::FrameLoop loop(*window, game.scheduler(), game.ui(), o);
+    if (!o.trace.empty()) {
+        host.TraceInto(o.trace);
+        loop.OnFrameDrawn([&host] { host.OnFrameDrawn(); });
+    }
+    const int code = loop.Run();
     host.Quit();
     // The music player outlives this frame's mixer: it goes back to silence first.
     game.bgm().SetBackend(nullptr);

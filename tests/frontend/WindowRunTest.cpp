@@ -8,14 +8,12 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <map>
 #include <sstream>
 #include <string>
 
-#include <SDL.h>
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include "tests/frontend/ScreenPicture.h"
 #include "tests/frontend/WindowContent.h"
 #include "tests/platform/files/TempFolder.h"
 
@@ -40,33 +38,8 @@ int RunWindow(const std::string& args, std::string& output) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-// How many distinct colours the picture has, and the share of its commonest one.
-struct Colours {
-    std::size_t distinct = 0;
-    double commonest = 1;
-    int width = 0, height = 0;
-};
-
-Colours Measure(const std::string& png) {
-    Colours result;
-    SDL_Surface* loaded = IMG_Load(png.c_str());
-    if (!loaded) return result;
-    SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(loaded);
-    std::map<Uint32, std::size_t> counts;
-    for (int y = 0; y < s->h; ++y) {
-        const auto* row =
-            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
-        for (int x = 0; x < s->w; ++x)
-            ++counts[row[x]];
-    }
-    std::size_t most = 0;
-    for (const auto& [colour, n] : counts)
-        most = std::max(most, n);
-    result = {counts.size(), static_cast<double>(most) / (s->w * s->h), s->w, s->h};
-    SDL_FreeSurface(s);
-    return result;
-}
+using vb::test::Colours;
+using vb::test::Measure;
 
 TEST(WindowRun, ShowsTheStageBoardAtAVirtualTimeAndWritesItAsAPicture) {
     vb::test::TempFolder folder;

@@ -1,0 +1,127 @@
+#include "frontend/BoardView.h"
+
+#include <gtest/gtest.h>
+
+#include "frontend/CameraTouchFeed.h"
+#include "game/board/Board.h"
+#include "game/board/Tile.h"
+#include "tests/game/stage/StageFixture.h"
+
+namespace {
+
+using vb::Vector2;
+using vb::Vector3;
+
+// The stage test ring, looked at through the stage's own cameras.
+class BoardViewTest : public testing::Test {
+  protected:
+    void SetUp() override {
+        stage.Launch();
+        view.SetBoard(stage.scene->board());
+    }
+    vb::StageCameraRig& Rig() { return stage.scene->cameras(); }
+    vb::Camera& Main() { return Rig().mainCamera; }
+    // The main camera following a board point, as it does a piece.
+    void Follow(const vb::TilePosition& p) {
+        Main().localPosition = Vector3{p.x, p.y, p.z} + Rig().main.viewOffset;
+        view.Look(Main());
+    }
+    Vector2 At(const vb::Tile& tile) const { return view.ToCanvas(tile.LocalPosition()); }
+
+    vb::test::StageFixture stage;
+    vb::BoardView view;
+};
+
+TEST_F(BoardViewTest, WhereverTheCameraFollowsTheWholeBoardStaysBelowTheStatusBoxes) {
+    const auto& tiles = stage.scene->board().Tiles();
+    for (const auto& followed : tiles) {
+        Follow(followed->LocalPosition());
+        for (const auto& tile : tiles) {
+            const Vector2 c = At(*tile);
+            EXPECT_GT(c.x, -960 + vb::BoardView::kMarginX) << followed->name();
+            EXPECT_LT(c.x, 960 - vb::BoardView::kMarginX) << followed->name();
+            EXPECT_GT(c.y, -540 + vb::BoardView::kMarginBottom) << followed->name();
+            EXPECT_LT(c.y, 540 - vb::BoardView::kMarginTop) << followed->name();
+        }
+    }
+    // Squares keep their places against each other as the camera moves.
+    const vb::Tile& a = *tiles.front();
+    const vb::Tile& b = *tiles.back();
+    Follow(a.LocalPosition());
+    const Vector2 gap{At(b).x - At(a).x, At(b).y - At(a).y};
+    Follow(b.LocalPosition());
+    EXPECT_NEAR(At(b).x - At(a).x, gap.x, 0.01f);
+    EXPECT_NEAR(At(b).y - At(a).y, gap.y, 0.01f);
+}
+
+TEST_F(BoardViewTest, TheCameraSetsTheScaleAndTheTiltAndABoardLargerThanItsRoomShowsNoEdge) {
+    Follow({});
+    const float far = view.UnitScale();
+    EXPECT_NEAR(view.Tilt(), 0.707f, 0.01f);  // 45 degrees down
+    // Half the distance, twice the size: the board now overflows its room.
+    Main().localPosition = Rig().main.viewOffset * 0.5f;
+    view.Look(Main());
+    EXPECT_NEAR(view.UnitScale(), far * 2, far * 0.01f);
+    float left = 1e9f;
+    for (const auto& tile : stage.scene->board().Tiles())
+        left = std::min(left, At(*tile).x);
+    EXPECT_LE(left - view.Spacing() / 2 * view.UnitScale(), -960 + vb::BoardView::kMarginX + 1);
+
+    // The map view looks straight down.
+    Rig().map.LookAtMap(true);
+    view.Look(Rig().mapCamera);
+    EXPECT_FLOAT_EQ(view.Tilt(), 1);
+    // A camera that looks at the horizon, not the board, changes nothing.
+    const float scale = view.UnitScale();
+    vb::Camera level;
+    level.localPosition = {0, 3, 0};
+    view.Look(level);
+    EXPECT_EQ(view.UnitScale(), scale);
+}
+
+TEST_F(BoardViewTest, InTheScrollViewADragMovesTheBoardWithTheFingerAndAPinchZooms) {
+    Follow(stage.scene->board().Tiles().front()->LocalPosition());
+    auto& scroll = Rig().scrollAndPinch;
+    view.Bound(scroll, Rig().main.viewOffset);
+    scroll.enabled = true;
+    Rig().main.Scrolling(true);
+    const vb::Tile& square = *stage.scene->board().Tiles()[3];
+    const Vector2 start = At(square);
+    vb::CameraTouchFeed feed;
+    std::vector<vb::GestureTracker::Touch> finger{{1, start, start, false}};
+    scroll.Update(feed.Frame(finger, view.Shift()));
+    finger[0].position = {start.x + 60, start.y - 40};
+    scroll.Update(feed.Frame(finger, view.Shift()));
+    view.Look(Main(), vb::BoardView::Framing::AsBefore);
+    EXPECT_NEAR(At(square).x, start.x + 60, 6);
+    EXPECT_NEAR(At(square).y, start.y - 40, 6);
+
+    // The wheel pinches about the pointer: closer, and the square under it stays.
+    const float before = view.UnitScale();
+    const Vector2 under = At(square);
+    scroll.Update(vb::CameraTouchFeed::Wheel(under, 1.5f, view.Shift()));
+    view.Look(Main(), vb::BoardView::Framing::AsBefore);
+    EXPECT_NEAR(view.UnitScale(), before * 1.5f, before * 0.1f);
+    EXPECT_NEAR(At(square).x, under.x, 10);
+    EXPECT_NEAR(At(square).y, under.y, 10);
+}
+
+TEST(CameraTouchFeed, GivesEachFingerOnTheBoardItsMoveSinceTheLastFrame) {
+    vb::CameraTouchFeed feed;
+    using Touch = vb::GestureTracker::Touch;
+    // The canvas centre is the middle of the camera's 1920x1080 screen.
+    auto frame =
+        feed.Frame({Touch{1, {0, 0}, {0, 0}, false}, Touch{2, {5, 5}, {5, 5}, true}}, {0, 0});
+    ASSERT_EQ(frame.size(), 1u);  // the one that went down on the UI is the UI's
+    EXPECT_EQ(frame[0].position, (Vector2{960, 540}));
+    EXPECT_EQ(frame[0].deltaPosition, (Vector2{0, 0}));
+    frame = feed.Frame({Touch{1, {30, -20}, {0, 0}, false}}, {10, 0});
+    EXPECT_EQ(frame[0].position, (Vector2{980, 520}));
+    EXPECT_EQ(frame[0].deltaPosition, (Vector2{20, -20}));
+    // A finger that comes down again starts still.
+    feed.Frame({}, {});
+    frame = feed.Frame({Touch{1, {100, 0}, {100, 0}, false}}, {0, 0});
+    EXPECT_EQ(frame[0].deltaPosition, (Vector2{0, 0}));
+}
+
+}  // namespace
