@@ -29,10 +29,10 @@ story() {
   coproc GAME { exec "$game" --size 1600x900 --data-dir "$save/story" --trace "$save/trace"; }
   local line="" taps=0
   until [[ $line == "scene Title"* ]]; do read -r -t 60 -u "${GAME[0]}" line; done
-  xdotool mousemove --sync 800 450 click 1
+  xdotool mousemove 800 450 click 1
   until [[ $line == "scene DialogueScene"* ]]; do read -r -t 60 -u "${GAME[0]}" line; done
   while ((taps < ${STORY_TAPS:-7})); do
-    xdotool mousemove --sync 800 600 click 1
+    xdotool mousemove 800 600 click 1
     read -r -t 60 -u "${GAME[0]}" line
     [[ $line == tap* ]] && taps=$((taps + 1))
   done

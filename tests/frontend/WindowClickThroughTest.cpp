@@ -166,7 +166,7 @@ class WindowClickThrough : public ::testing::Test {
     // the 1280x720 screen), then the game's echo of it or the scene it leads to.
     TraceLine Click(float x, float y) {
         const int sx = static_cast<int>(640 + x * 2 / 3), sy = static_cast<int>(360 - y * 2 / 3);
-        const std::string command = "DISPLAY=" + x_.display() + " xdotool mousemove --sync " +
+        const std::string command = "DISPLAY=" + x_.display() + " xdotool mousemove " +
                                     std::to_string(sx) + " " + std::to_string(sy) + " click 1";
         if (std::system(command.c_str()) != 0) return {};
         while (auto line = game_->NextLine()) {
