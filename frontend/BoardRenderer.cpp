@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "frontend/BoardStyle.h"
 #include "frontend/SpriteCache.h"
@@ -97,10 +98,30 @@ void BoardRenderer::Update(double dt) {
 }
 
 void BoardRenderer::Draw(const Letterbox& lb) {
+    std::vector<FramePart> parts;
+    AddParts(lb, parts);
+    for (const FramePart& part : parts)
+        part.draw();
+}
+
+void BoardRenderer::AddParts(const Letterbox& lb, std::vector<FramePart>& parts) {
     if (!scene_) return;
     LookThroughCamera();
-    if (layer_.Begin(LayerKey(lb))) DrawStill(lb);
-    layer_.End();
+    layerKey_ = LayerKey(lb);
+    // The still layer covers the output; its key tells its frames apart.
+    Painter::Trace still;
+    still.bounds = {0, 0, static_cast<int>(lb.pixelSize().x), static_cast<int>(lb.pixelSize().y)};
+    for (const float k : layerKey_)
+        still.digest = (still.digest ^ std::hash<float>{}(k)) * 1099511628211ull;
+    parts.push_back({[this, &lb] {
+                         if (layer_.Begin(layerKey_)) DrawStill(lb);
+                         layer_.End();
+                     },
+                     still});
+    parts.push_back({[this, &lb] { DrawMoving(lb); }, {}});
+}
+
+void BoardRenderer::DrawMoving(const Letterbox& lb) {
     DrawDestinations(lb);
     allies_.Draw(scene_->allyFigures(), view_, SquareSide(), lb);
     // The piece whose turn it is stands in front.

@@ -8,6 +8,7 @@
 #include "frontend/BoardView.h"
 #include "frontend/DiceRenderer.h"
 #include "frontend/EffectRenderer.h"
+#include "frontend/FrameCompositor.h"
 #include "frontend/LayerTexture.h"
 #include "frontend/Letterbox.h"
 #include "frontend/Painter.h"
@@ -54,6 +55,9 @@ class BoardRenderer {
     // Moves the pieces' glides and the pulses on by dt seconds of game time.
     void Update(double dt);
     void Draw(const Letterbox& letterbox);
+    // The same as frame parts: the still layer, then all that moves over it. The letterbox
+    // is read when they are drawn.
+    void AddParts(const Letterbox& letterbox, std::vector<FramePart>& parts);
 
   private:
     // Where a piece is drawn: gliding from the square it left to the one it stands on.
@@ -69,6 +73,8 @@ class BoardRenderer {
     // The ground, the roads and the squares, which change only with the view or a mark.
     void DrawStill(const Letterbox& lb);
     void DrawDestinations(const Letterbox& lb);
+    // Destination frames, allies, effects, pieces, dice and the overlays.
+    void DrawMoving(const Letterbox& lb);
     void DrawGround(const Letterbox& lb);
     void DrawRoads(const Letterbox& lb);
     void DrawTile(Tile& tile, const Letterbox& lb);
@@ -89,6 +95,7 @@ class BoardRenderer {
     StageScene* scene_ = nullptr;
     BoardView view_;
     LayerTexture layer_;
+    std::vector<float> layerKey_;
     std::array<PieceTrack, 2> pieces_;
     AllyFigureRenderer allies_;
     DiceRenderer dice_;

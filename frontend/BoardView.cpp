@@ -107,3 +107,24 @@ Vector2 BoardView::ToCanvas(const TilePosition& p) const {
 }
 
 }  // namespace vb
+
+namespace vb {
+
+Vector2 BoardView::CameraScreen(Vector2 c, const Camera& camera) const {
+    const float w = ui::UIModel::kWidth, h = ui::UIModel::kHeight;
+    const Vector2 plain{c.x - shift_.x + w / 2, c.y - shift_.y + h / 2};
+    // The board point drawn there: its offset d = (dx, 0, dz) from the point looked at.
+    const float cx = (c.x - shift_.x) / scale_, cy = (c.y - shift_.y) / scale_;
+    const float det = right_.x * up_.z - right_.z * up_.x;
+    if (std::fabs(det) < 1e-6f) return plain;
+    const Vector3 d{(cx * up_.z - right_.z * cy) / det, 0, (right_.x * cy - up_.x * cx) / det};
+    // Seen through the camera's perspective.
+    const Vector3 v = look_ + d - camera.localPosition;
+    const float depth = Dot(v, camera.Forward());
+    const float half = std::tan(camera.fieldOfView * 0.5f * std::numbers::pi_v<float> / 180);
+    if (!(depth > 0) || !(half > 0)) return plain;
+    return {(Dot(v, camera.Right()) / (depth * half * camera.aspect) + 1) / 2 * w,
+            (Dot(v, camera.Up()) / (depth * half) + 1) / 2 * h};
+}
+
+}  // namespace vb

@@ -42,6 +42,10 @@ class BoardView {
     void Look(const Camera& camera, Framing framing = Framing::InRoom);
 
     Vector2 ToCanvas(const TilePosition& p) const;
+    // The point of camera's own screen (1920x1080 pixels, origin at the bottom left) from which
+    // it sees the board point drawn at canvas point c: where its ray casts find what lies
+    // under a finger there.
+    Vector2 CameraScreen(Vector2 c, const Camera& camera) const;
     // Canvas points per board unit across the screen.
     float UnitScale() const { return scale_; }
     // How much a board depth is squashed on screen: 1 from straight above.

@@ -84,7 +84,8 @@ GameWindow::GameWindow(SDL_Window* window, SDL_Renderer* renderer, const FontCho
       texts_(renderer, fonts),
       sprites_(renderer, resources),
       ui_(painter_, texts_, sprites_),
-      board_(painter_, ui_, sprites_) {
+      board_(painter_, ui_, sprites_),
+      compositor_(painter_) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     UpdateLetterbox();
     ConnectGestures();
@@ -136,7 +137,8 @@ bool GameWindow::PumpEvents(ui::UIModel& model) {
                 const float ratio = std::pow(1.1f, static_cast<float>(e.wheel.y));
                 ScrollAndPinch* scroll = BoardScroll();
                 if (scroll && !model.HitTest(at).node)
-                    scroll->Update(CameraTouchFeed::Wheel(at, ratio, board_.view().Shift()));
+                    scroll->Update(
+                        CameraTouchFeed::Wheel(at, ratio, board_.view(), *scroll->Camera));
                 break;
             }
             default:
@@ -146,8 +148,8 @@ bool GameWindow::PumpEvents(ui::UIModel& model) {
     }
     model_ = nullptr;
     // The fingers on the board drag and pinch the camera while the scroll view is on.
-    const auto touches = cameraFeed_.Frame(gestures_.Touches(), board_.view().Shift());
-    if (ScrollAndPinch* scroll = BoardScroll()) scroll->Update(touches);
+    if (ScrollAndPinch* scroll = BoardScroll())
+        scroll->Update(cameraFeed_.Frame(gestures_.Touches(), board_.view(), *scroll->Camera));
     return open;
 }
 
@@ -184,31 +186,15 @@ void GameWindow::HandlePointer(const SDL_Event& e) {
 
 void GameWindow::Render(ui::UIModel& model) {
     UpdateLetterbox();
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    if (board_.scene()) {
-        // The board's ground covers the canvas: only the bars need clearing.
-        ClearBars();
-    } else {
-        SDL_RenderClear(renderer_);
-    }
-    board_.Draw(letterbox_);
-    ui_.Draw(model, letterbox_);
-}
-
-void GameWindow::ClearBars() {
-    const Vector2 size = letterbox_.pixelSize(), offset = letterbox_.offset();
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    if (offset.x > 0) {
-        const SDL_FRect bars[2] = {{0, 0, offset.x + 1, size.y},
-                                   {size.x - offset.x - 1, 0, offset.x + 1, size.y}};
-        SDL_RenderFillRectsF(renderer_, bars, 2);
-    }
-    if (offset.y > 0) {
-        const SDL_FRect bars[2] = {{0, 0, size.x, offset.y + 1},
-                                   {0, size.y - offset.y - 1, size.x, offset.y + 1}};
-        SDL_RenderFillRectsF(renderer_, bars, 2);
-    }
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    std::vector<FramePart> parts;
+    parts.push_back({[this] {
+                         const Vector2 size = letterbox_.pixelSize();
+                         painter_.Fill(Painter::RectQuad({}, {0, 0}, size), {0, 0, 0, 1});
+                     },
+                     {}});
+    board_.AddParts(letterbox_, parts);
+    ui_.AddParts(model, letterbox_, parts);
+    compositor_.Compose(parts);
 }
 
 void GameWindow::Present() {

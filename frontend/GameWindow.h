@@ -7,6 +7,7 @@
 
 #include "frontend/BoardRenderer.h"
 #include "frontend/CameraTouchFeed.h"
+#include "frontend/FrameCompositor.h"
 #include "frontend/GestureTracker.h"
 #include "frontend/Letterbox.h"
 #include "frontend/Painter.h"
@@ -56,7 +57,6 @@ class GameWindow {
     GameWindow(SDL_Window* window, SDL_Renderer* renderer, const FontChoice& fonts,
                const Resources& resources);
     void UpdateLetterbox();
-    void ClearBars();
     void HandlePointer(const SDL_Event& e);
     void ConnectGestures();
     // The scroll view's control of the stage shown, if one is.
@@ -78,6 +78,8 @@ class GameWindow {
     SpriteCache sprites_;
     UIRenderer ui_;
     BoardRenderer board_;
+    // Draws again only what changed since the last frame.
+    FrameCompositor compositor_;
     GestureTracker gestures_;
     CameraTouchFeed cameraFeed_;
     Letterbox letterbox_;

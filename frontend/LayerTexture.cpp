@@ -34,7 +34,12 @@ bool LayerTexture::Begin(const std::vector<float>& key) {
         return false;
     }
     key_.clear();
+    // Drawn whole into its texture, and then back to where drawing went, as clipped as it was.
+    outer_ = SDL_GetRenderTarget(renderer_);
+    clipped_ = SDL_RenderIsClipEnabled(renderer_);
+    SDL_RenderGetClipRect(renderer_, &clip_);
     if (SDL_SetRenderTarget(renderer_, texture_) != 0) return true;
+    SDL_RenderSetClipRect(renderer_, nullptr);
     key_ = key;
     state_ = State::Into;
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
@@ -43,7 +48,10 @@ bool LayerTexture::Begin(const std::vector<float>& key) {
 }
 
 void LayerTexture::End() {
-    if (state_ == State::Into) SDL_SetRenderTarget(renderer_, nullptr);
+    if (state_ == State::Into) {
+        SDL_SetRenderTarget(renderer_, outer_);
+        SDL_RenderSetClipRect(renderer_, clipped_ ? &clip_ : nullptr);
+    }
     if (state_ != State::Direct) SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
     state_ = State::Direct;
 }

@@ -35,6 +35,9 @@ class LayerTexture {
     // This frame's layer: drawn straight onto the frame, into the texture, or kept from before.
     enum class State { Direct, Into, Kept } state_ = State::Direct;
     bool failed_ = false;
+    SDL_Texture* outer_ = nullptr;
+    SDL_Rect clip_{0, 0, 0, 0};
+    bool clipped_ = false;
 };
 
 }  // namespace vb

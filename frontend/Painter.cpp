@@ -33,6 +33,50 @@ std::optional<SDL_FRect> Painter::AxisAligned(const Quad& q) {
     return SDL_FRect{q[0].x, q[0].y, q[1].x - q[0].x, q[3].y - q[0].y};
 }
 
+void Painter::BeginTrace() {
+    tracing_ = true;
+    x0_ = y0_ = 1e30f;
+    x1_ = y1_ = -1e30f;
+    digest_ = kSeed;
+}
+
+Painter::Trace Painter::EndTrace() {
+    tracing_ = false;
+    Trace t;
+    t.digest = digest_;
+    if (x1_ < x0_ || y1_ < y0_) return t;
+    const int left = static_cast<int>(std::floor(x0_)) - 1,
+              top = static_cast<int>(std::floor(y0_)) - 1;
+    t.bounds = {left, top, static_cast<int>(std::ceil(x1_)) + 1 - left,
+                static_cast<int>(std::ceil(y1_)) + 1 - top};
+    return t;
+}
+
+void Painter::Note(std::string_view what, float size) {
+    if (!tracing_) return;
+    Mix(what.data(), what.size());
+    Mix(&size, sizeof size);
+}
+
+// FNV-1a: cheap, and a frame's digests only need to tell frames apart.
+void Painter::Mix(const void* data, std::size_t size) {
+    const auto* bytes = static_cast<const unsigned char*>(data);
+    for (std::size_t i = 0; i < size; ++i)
+        digest_ = (digest_ ^ bytes[i]) * 1099511628211ull;
+}
+
+void Painter::Mark(std::span<const Vector2> points, SDL_Color color, const void* texture) {
+    for (const Vector2& p : points) {
+        x0_ = std::min(x0_, p.x);
+        y0_ = std::min(y0_, p.y);
+        x1_ = std::max(x1_, p.x);
+        y1_ = std::max(y1_, p.y);
+        Mix(&p, sizeof p);
+    }
+    Mix(&color, sizeof color);
+    Mix(&texture, sizeof texture);
+}
+
 void Painter::Fill(const Quad& q, ui::Color color) {
     // Upright rects, either way round, take the renderers' fast path.
     const bool upright =
@@ -44,6 +88,7 @@ void Painter::Fill(const Quad& q, ui::Color color) {
         const SDL_FRect rect{x0, y0, x1 - x0, y1 - y0};
         if (color.a <= 0) return;
         const SDL_Color c = ToSdl(color);
+        if (tracing_) return Mark(q, c, nullptr);
         SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
         // An opaque fill need not blend, which spares the software renderer a read per pixel.
         SDL_SetRenderDrawBlendMode(renderer_,
@@ -58,6 +103,10 @@ void Painter::Fill(const Quad& q, ui::Color color) {
 void Painter::Texture(SDL_Texture* texture, const Quad& q, UVRect uv, ui::Color tint) {
     if (tint.a <= 0) return;
     const SDL_Color c = ToSdl(tint);
+    if (tracing_) {
+        Mix(&uv, sizeof uv);
+        return Mark(q, c, texture);
+    }
     if (const auto rect = AxisAligned(q)) {
         int w = 0, h = 0;
         SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
@@ -82,6 +131,7 @@ void Painter::Texture(SDL_Texture* texture, const Quad& q, UVRect uv, ui::Color 
 void Painter::FillConvex(std::span<const Vector2> points, ui::Color color) {
     if (points.size() < 3 || color.a <= 0) return;
     const SDL_Color c = ToSdl(color);
+    if (tracing_) return Mark(points, c, nullptr);
     vertices_.clear();
     indices_.clear();
     for (const Vector2& p : points)

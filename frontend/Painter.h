@@ -1,8 +1,10 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <span>
+#include <string_view>
 #include <vector>
 
 #include <SDL.h>
@@ -29,6 +31,19 @@ class Painter {
 
     SDL_Renderer* renderer() const { return renderer_; }
 
+    // What a run of drawing covers (renderer pixels, with a pixel to spare) and a digest of
+    // every shape, colour and picture in it.
+    struct Trace {
+        SDL_Rect bounds{0, 0, 0, 0};
+        std::uint64_t digest = kSeed;
+    };
+    static constexpr std::uint64_t kSeed = 14695981039346656037ull;
+    // From BeginTrace to EndTrace nothing is drawn: the shapes are only traced.
+    void BeginTrace();
+    Trace EndTrace();
+    // Adds what a picture shows (a text's words) to the trace's digest.
+    void Note(std::string_view what, float size);
+
     // The rect from -size/2 to +size/2 of a local space, mapped to pixels.
     static Quad RectQuad(const ui::Affine2D& toPixels, Vector2 min, Vector2 max);
 
@@ -44,12 +59,18 @@ class Painter {
     static SDL_Color ToSdl(ui::Color c);
 
   private:
+    void Mark(std::span<const Vector2> points, SDL_Color color, const void* texture);
+    void Mix(const void* data, std::size_t size);
+
     // The rect of a quad that is upright and not mirrored.
     static std::optional<SDL_FRect> AxisAligned(const Quad& q);
 
     SDL_Renderer* renderer_;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
+    bool tracing_ = false;
+    float x0_ = 0, y0_ = 0, x1_ = 0, y1_ = 0;
+    std::uint64_t digest_ = kSeed;
 };
 
 }  // namespace vb

@@ -63,20 +63,32 @@ UIRenderer::UIRenderer(Painter& painter, TextCache& texts, SpriteCache& sprites)
 
 void UIRenderer::Draw(ui::UIModel& model, const Letterbox& letterbox) {
     const ui::Affine2D canvas = letterbox.CanvasToPixels();
+    for (const ui::DrawItem& item : model.DrawOrder())
+        DrawItem(item, canvas);
+}
+
+void UIRenderer::AddParts(ui::UIModel& model, const Letterbox& letterbox,
+                          std::vector<FramePart>& parts) {
+    const ui::Affine2D canvas = letterbox.CanvasToPixels();
     for (const ui::DrawItem& item : model.DrawOrder()) {
-        const ui::Node& node = *item.node;
         if (item.alpha <= 0) continue;
-        const ui::Affine2D toPixels = canvas * node.WorldTransform();
-        const float pixelScale = StretchOf(toPixels);
-        if (const auto* image = node.Get<ui::Image>(); image && image->enabled) {
-            DrawImage(node, *image, item.alpha, toPixels, pixelScale);
-        }
-        if (const auto* text = node.Get<ui::Text>(); text && text->enabled) {
-            const Vector2 half{node.size().x / 2, node.size().y / 2};
-            DrawText(text->text, text->fontSize, text->bold, text->align,
-                     WithAlpha(text->color, item.alpha), toPixels, pixelScale, {-half.x, -half.y},
-                     half);
-        }
+        parts.push_back({[this, item, canvas] { DrawItem(item, canvas); }, {}});
+    }
+}
+
+void UIRenderer::DrawItem(const ui::DrawItem& item, const ui::Affine2D& canvas) {
+    const ui::Node& node = *item.node;
+    if (item.alpha <= 0) return;
+    const ui::Affine2D toPixels = canvas * node.WorldTransform();
+    const float pixelScale = StretchOf(toPixels);
+    if (const auto* image = node.Get<ui::Image>(); image && image->enabled) {
+        DrawImage(node, *image, item.alpha, toPixels, pixelScale);
+    }
+    if (const auto* text = node.Get<ui::Text>(); text && text->enabled) {
+        const Vector2 half{node.size().x / 2, node.size().y / 2};
+        DrawText(text->text, text->fontSize, text->bold, text->align,
+                 WithAlpha(text->color, item.alpha), toPixels, pixelScale, {-half.x, -half.y},
+                 half);
     }
 }
 
@@ -123,6 +135,8 @@ void UIRenderer::DrawText(std::string_view text, float fontSize, bool bold, ui::
     // A node without a width wraps only at line breaks.
     const TextTexture& t = texts_.Get(text, pixelSize, bold, wrap > 0 ? wrap : 0, align);
     if (!t.texture) return;
+    // Textures come and go with their texts: the words are what a frame's digest compares.
+    painter_.Note(text, static_cast<float>(pixelSize));
     // The block, in local units, placed by the alignment and centred vertically.
     const float w = static_cast<float>(t.width) / pixelScale;
     const float h = static_cast<float>(t.height) / pixelScale;

@@ -1,10 +1,13 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
+#include "frontend/FrameCompositor.h"
 #include "frontend/Letterbox.h"
 #include "frontend/Painter.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UIModel.h"
 
 namespace vb {
 
@@ -27,6 +30,8 @@ class UIRenderer {
     UIRenderer(Painter& painter, TextCache& texts, SpriteCache& sprites);
 
     void Draw(ui::UIModel& model, const Letterbox& letterbox);
+    // The same as frame parts, one for each item drawn.
+    void AddParts(ui::UIModel& model, const Letterbox& letterbox, std::vector<FramePart>& parts);
 
     // Draws text centred in the local rect [min, max] of a space mapped to pixels by
     // toPixels, whose pixels-per-unit is pixelScale; shared with the board.
@@ -35,6 +40,7 @@ class UIRenderer {
                   Vector2 max);
 
   private:
+    void DrawItem(const ui::DrawItem& item, const ui::Affine2D& canvas);
     void DrawImage(const ui::Node& node, const ui::Image& image, float alpha,
                    const ui::Affine2D& toPixels, float pixelScale);
     void DrawStandIn(std::string_view sprite, ui::Color color, const ui::Affine2D& toPixels,

@@ -97,39 +97,46 @@ TEST_F(BoardViewTest, InTheScrollViewADragMovesTheBoardWithTheFingerAndAPinchZoo
     const Vector2 start = At(square);
     vb::CameraTouchFeed feed;
     std::vector<vb::GestureTracker::Touch> finger{{1, start, start, false}};
-    scroll.Update(feed.Frame(finger, view.Shift()));
+    scroll.Update(feed.Frame(finger, view, Main()));
     finger[0].position = {start.x + 60, start.y - 40};
-    scroll.Update(feed.Frame(finger, view.Shift()));
+    scroll.Update(feed.Frame(finger, view, Main()));
     view.Look(Main(), vb::BoardView::Framing::AsBefore);
-    // Within the difference between the camera's perspective and the board's single scale.
-    EXPECT_NEAR(At(square).x, start.x + 60, 9);
-    EXPECT_NEAR(At(square).y, start.y - 40, 6);
+    EXPECT_NEAR(At(square).x, start.x + 60, 0.5f);
+    EXPECT_NEAR(At(square).y, start.y - 40, 0.5f);
 
     // The wheel pinches about the pointer: closer, and the square under it stays.
     const float before = view.UnitScale();
     const Vector2 under = At(square);
-    scroll.Update(vb::CameraTouchFeed::Wheel(under, 1.5f, view.Shift()));
+    scroll.Update(vb::CameraTouchFeed::Wheel(under, 1.5f, view, Main()));
     view.Look(Main(), vb::BoardView::Framing::AsBefore);
-    EXPECT_NEAR(view.UnitScale(), before * 1.5f, before * 0.1f);
-    EXPECT_NEAR(At(square).x, under.x, 10);
-    EXPECT_NEAR(At(square).y, under.y, 10);
+    EXPECT_NEAR(view.UnitScale(), before * 1.5f, before * 0.01f);
+    EXPECT_NEAR(At(square).x, under.x, 0.5f);
+    EXPECT_NEAR(At(square).y, under.y, 0.5f);
 }
 
-TEST(CameraTouchFeed, GivesEachFingerOnTheBoardItsMoveSinceTheLastFrame) {
-    vb::CameraTouchFeed feed;
+TEST_F(BoardViewTest, FingersReachTheCameraWhereItSeesTheSquaresUnderThem) {
+    Follow(stage.scene->board().Tiles()[2]->LocalPosition());
+    const auto& scroll = Rig().scrollAndPinch;
+    for (const auto& tile : stage.scene->board().Tiles()) {
+        Vector3 hit;
+        ASSERT_TRUE(scroll.PlanePosition(view.CameraScreen(At(*tile), Main()), hit));
+        EXPECT_NEAR(hit.x, tile->LocalPosition().x, 0.01f) << tile->name();
+        EXPECT_NEAR(hit.z, tile->LocalPosition().z, 0.01f) << tile->name();
+    }
+    // Each finger on the board with its move since the last frame; one that went down on the
+    // UI is the UI's, and one that comes down again starts still.
     using Touch = vb::GestureTracker::Touch;
-    // The canvas centre is the middle of the camera's 1920x1080 screen.
-    auto frame =
-        feed.Frame({Touch{1, {0, 0}, {0, 0}, false}, Touch{2, {5, 5}, {5, 5}, true}}, {0, 0});
-    ASSERT_EQ(frame.size(), 1u);  // the one that went down on the UI is the UI's
-    EXPECT_EQ(frame[0].position, (Vector2{960, 540}));
+    vb::CameraTouchFeed feed;
+    const Vector2 a{0, 0}, b{30, -20};
+    auto frame = feed.Frame({Touch{1, a, a, false}, Touch{2, b, b, true}}, view, Main());
+    ASSERT_EQ(frame.size(), 1u);
+    EXPECT_EQ(frame[0].position, view.CameraScreen(a, Main()));
     EXPECT_EQ(frame[0].deltaPosition, (Vector2{0, 0}));
-    frame = feed.Frame({Touch{1, {30, -20}, {0, 0}, false}}, {10, 0});
-    EXPECT_EQ(frame[0].position, (Vector2{980, 520}));
-    EXPECT_EQ(frame[0].deltaPosition, (Vector2{20, -20}));
-    // A finger that comes down again starts still.
-    feed.Frame({}, {});
-    frame = feed.Frame({Touch{1, {100, 0}, {100, 0}, false}}, {0, 0});
+    frame = feed.Frame({Touch{1, b, a, false}}, view, Main());
+    const Vector2 from = view.CameraScreen(a, Main()), to = view.CameraScreen(b, Main());
+    EXPECT_EQ(frame[0].deltaPosition, (Vector2{to.x - from.x, to.y - from.y}));
+    feed.Frame({}, view, Main());
+    frame = feed.Frame({Touch{1, a, a, false}}, view, Main());
     EXPECT_EQ(frame[0].deltaPosition, (Vector2{0, 0}));
 }
 

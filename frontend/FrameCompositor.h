@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include <SDL.h>
+
+#include "frontend/Painter.h"
+
+namespace vb {
+
+// One part of a frame, drawn by a call: the background, the board's still layer, its
+// moving pieces, each item of the UI.
+struct FramePart {
+    std::function<void()> draw;
+    // What it draws when that is known without drawing (the still layer's key); otherwise it
+    // is measured by a dry run of draw.
+    std::optional<Painter::Trace> trace;
+};
+
+// Keeps the last frame in a texture and draws again only where it changed: each part is
+// first run dry, giving the pixels it covers and a digest of what it draws; a part whose
+// digest or place differs marks its old and new places dirty, and only the parts that touch a
+// dirty place are drawn again, clipped to it. A frame in which nothing changed costs a copy.
+class FrameCompositor {
+  public:
+    // Beyond this many dirty places, or this share of the screen, the whole frame is redrawn.
+    static constexpr std::size_t kMaxPlaces = 8;
+    static constexpr double kMaxShare = 0.5;
+
+    explicit FrameCompositor(Painter& painter) : painter_(painter) {}
+    ~FrameCompositor();
+    FrameCompositor(const FrameCompositor&) = delete;
+    FrameCompositor& operator=(const FrameCompositor&) = delete;
+
+    // Draws the frame of parts onto the renderer's output.
+    void Compose(const std::vector<FramePart>& parts);
+    // Where the last frame was drawn again (for tests): empty when nothing changed.
+    const std::vector<SDL_Rect>& redrawn() const { return redrawn_; }
+
+    // The places that changed between two frames' traces, merged; one place covering the
+    // screen of size w x h when the frames differ too much.
+    static std::vector<SDL_Rect> Dirty(const std::vector<Painter::Trace>& before,
+                                       const std::vector<Painter::Trace>& now, int w, int h);
+
+  private:
+    bool Prepare(int w, int h);
+
+    Painter& painter_;
+    SDL_Texture* frame_ = nullptr;
+    int width_ = 0, height_ = 0;
+    std::vector<Painter::Trace> last_;
+    std::vector<SDL_Rect> redrawn_;
+};
+
+}  // namespace vb

@@ -1,0 +1,114 @@
+#include "frontend/FrameCompositor.h"
+
+#include <cstring>
+
+#include <gtest/gtest.h>
+
+#include "tests/frontend/SoftwareTarget.h"
+
+namespace {
+
+using vb::FrameCompositor;
+using Trace = vb::Painter::Trace;
+
+Trace At(int x, int y, int w, int h, std::uint64_t digest = 1) {
+    return {{x, y, w, h}, digest};
+}
+
+bool Equal(const std::vector<SDL_Rect>& a, const std::vector<SDL_Rect>& b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (!SDL_RectEquals(&a[i], &b[i])) return false;
+    return true;
+}
+
+TEST(FrameCompositor, DirtyPlacesAreTheOldAndNewPlacesOfWhatChanged) {
+    const std::vector<Trace> before{At(0, 0, 100, 100), At(10, 10, 5, 5), At(50, 50, 5, 5)};
+    struct Case {
+        const char* what;
+        std::vector<Trace> now;
+        std::vector<SDL_Rect> dirty;
+    };
+    const std::vector<Case> cases{
+        {"nothing changed", before, {}},
+        {"a new look in place", {before[0], At(10, 10, 5, 5, 2), before[2]}, {{10, 10, 5, 5}}},
+        {"moved apart", {before[0], At(30, 10, 5, 5), before[2]}, {{10, 10, 5, 5}, {30, 10, 5, 5}}},
+        {"moved over itself", {before[0], At(12, 10, 5, 5), before[2]}, {{10, 10, 7, 5}}},
+        {"gone", {before[0], before[1]}, {{50, 50, 5, 5}}},
+        {"drawn off the screen in part",
+         {before[0], before[1], At(190, 50, 20, 5)},
+         {{50, 50, 5, 5}, {190, 50, 10, 5}}},
+        {"nothing drawn then or now", {before[0], before[1], before[2], At(0, 0, 0, 0)}, {}},
+        {"over half the screen", {At(0, 0, 120, 100, 2), before[1], before[2]}, {{0, 0, 200, 100}}},
+    };
+    for (const Case& c : cases) {
+        const auto dirty = FrameCompositor::Dirty(before, c.now, 200, 100);
+        EXPECT_TRUE(Equal(dirty, c.dirty)) << c.what << ": " << dirty.size() << " places";
+    }
+    // Many small changes at once: the whole frame.
+    std::vector<Trace> spots, moved;
+    for (int i = 0; i < 10; ++i) {
+        spots.push_back(At(i * 20, 90, 2, 2));
+        moved.push_back(At(i * 20, 95, 2, 2));
+    }
+    EXPECT_TRUE(Equal(FrameCompositor::Dirty(spots, moved, 200, 100), {{0, 0, 200, 100}}));
+}
+
+// Two squares on a black ground, composed frame after frame, against the same frame drawn
+// whole.
+class ComposedFrames : public testing::Test {
+  protected:
+    std::vector<vb::FramePart> Parts() {
+        auto square = [this](vb::Vector2 at, float side, vb::ui::Color colour, int& calls) {
+            return vb::FramePart{[this, at, side, colour, &calls] {
+                                     ++calls;
+                                     target.painter->Fill(
+                                         vb::Painter::RectQuad({}, at, {at.x + side, at.y + side}),
+                                         colour);
+                                 },
+                                 {}};
+        };
+        return {square({0, 0}, 64, {0, 0, 0, 1}, groundCalls), square(a, 20, {1, 0, 0, 1}, aCalls),
+                square(b, 20, {0, 0, 1, 0.5f}, bCalls)};
+    }
+    std::vector<Uint32> Pixels() {
+        SDL_RenderFlush(target.renderer);
+        const auto* p = static_cast<const Uint32*>(target.surface->pixels);
+        return {p, p + target.surface->w * target.surface->h};
+    }
+    std::vector<Uint32> Whole() {
+        target.Clear();
+        for (const auto& part : Parts())
+            part.draw();
+        return Pixels();
+    }
+
+    vb::test::SoftwareTarget target{64, 48};
+    FrameCompositor compositor{*target.painter};
+    vb::Vector2 a{4, 4}, b{30, 20};
+    int groundCalls = 0, aCalls = 0, bCalls = 0;
+};
+
+TEST_F(ComposedFrames, AFrameDrawsAgainOnlyWhatMovedAndLooksAsIfDrawnWhole) {
+    compositor.Compose(Parts());
+    const auto first = Pixels();
+    EXPECT_EQ(first, Whole());
+
+    // Nothing changed: each part is only run dry, and the frame is the same.
+    aCalls = 0;
+    compositor.Compose(Parts());
+    EXPECT_TRUE(compositor.redrawn().empty());
+    EXPECT_EQ(aCalls, 1);
+    EXPECT_EQ(Pixels(), first);
+
+    // The translucent square moves: its two places are drawn again, the other square is not.
+    b = {36, 24};
+    aCalls = 0;
+    compositor.Compose(Parts());
+    const auto moved = Pixels();
+    EXPECT_EQ(aCalls, 1);
+    EXPECT_FALSE(compositor.redrawn().empty());
+    EXPECT_EQ(moved, Whole());
+}
+
+}  // namespace
