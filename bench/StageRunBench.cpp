@@ -3,6 +3,7 @@
 #include "game/app/StageBatch.h"
 #include "game/data/ContentLoader.h"
 #include "platform/files/MemoryFileSystem.h"
+#include "platform/ui/TemplateCache.h"
 
 namespace vb {
 namespace {
@@ -17,7 +18,9 @@ std::shared_ptr<GameData> Content() {
 void BM_WholeStage(benchmark::State& state) {
     auto content = Content();
     if (!content) return state.SkipWithError("the packaged content does not load");
-    StageRun::Options options{.stage = static_cast<int>(state.range(0))};
+    // The templates are read once, as in a balance run: the figure is the cost of one more stage.
+    StageRun::Options options{.stage = static_cast<int>(state.range(0)),
+                              .templates = std::make_shared<ui::TemplateCache>()};
     for (auto _ : state) {
         ++options.seed;
         auto result = StageBatch::PlayOne(content, options);

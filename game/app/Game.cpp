@@ -9,7 +9,7 @@ namespace vb {
 Game::Game(std::shared_ptr<const GameData> data, Config config)
     : random_(config.seed),
       resources_(config.assets_dir.empty() ? Resources() : Resources(config.assets_dir)),
-      templates_(resources_),
+      templates_(resources_, std::move(config.templates)),
       audio_(scheduler_, resources_),
       own_files_(config.files == nullptr ? std::make_unique<RealFileSystem>() : nullptr),
       files_(config.files != nullptr ? config.files : own_files_.get()),

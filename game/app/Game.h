@@ -40,6 +40,8 @@ class Game {
         std::string assets_dir;
         // The save files' file system; none means the machine's own.
         FileSystem* files = nullptr;
+        // Templates already read by other games of the same assets; none reads its own.
+        std::shared_ptr<ui::TemplateCache> templates{};
     };
 
     // The save files live in the data's folder (GameData::_data_folder).

@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "platform/files/MemoryFileSystem.h"
+#include "platform/ui/TemplateCache.h"
 
 namespace vb {
 
@@ -12,10 +13,13 @@ std::vector<StageBatch::Result> StageBatch::Play(const std::shared_ptr<const Gam
                                                  std::size_t games, int jobs) {
     std::vector<Result> results(games);
     std::atomic<std::size_t> next{0};
+    // Every game of the batch reads the same templates: they are parsed once.
+    auto templates = options.templates ? options.templates : std::make_shared<ui::TemplateCache>();
     auto worker = [&] {
         for (std::size_t i = next++; i < results.size(); i = next++) {
             StageRun::Options one = options;
             one.seed = options.seed + i;
+            one.templates = templates;
             results[i] = PlayOne(content, one);
         }
     };

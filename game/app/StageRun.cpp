@@ -51,7 +51,8 @@ bool StageRun::Prepare(std::string& error) {
         error = fmt::format("the game has no stage {}", options_.stage);
         return false;
     }
-    game_ = std::make_unique<Game>(content_, Game::Config{options_.seed, "", files_});
+    game_ = std::make_unique<Game>(content_,
+                                   Game::Config{options_.seed, "", files_, options_.templates});
     UserDataManager& user = game_->userData();
     user.ReadData(content_->User_data_save_file());
     const std::string no_save = fmt::format("no saved session of stage {}", options_.stage);

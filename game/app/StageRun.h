@@ -16,6 +16,9 @@ class GameData;
 class RandomUserInput;
 class SessionInvariants;
 class StageScene;
+namespace ui {
+class TemplateCache;
+}
 
 // One stage played headless from start (or from its session files) to voting day or to a
 // given day: the game, the stage scene, the user's side played by the opponent's rules or by
@@ -42,6 +45,8 @@ class StageRun {
         bool resume = false;
         // Virtual seconds after which the stage counts as stalled.
         double max_seconds = 200000;
+        // Templates shared with the other runs of a batch; none reads its own.
+        std::shared_ptr<ui::TemplateCache> templates{};
     };
 
     // content's data folder holds the save files; files none means the machine's own.

@@ -21,8 +21,9 @@ std::string SessionFileSet::NameOf(std::size_t i) const {
 }
 
 bool SessionFileSet::Write(const std::vector<std::string>& texts) {
-    if (texts.size() != paths_.size() || !Recover()) return false;
+    if (texts.size() != paths_.size()) return false;
     std::optional<SessionCommit> previous = ReadCommit();
+    if (!Recover(previous)) return false;
     SessionCommit commit;
     commit.generation = previous ? previous->generation + 1 : 1;
     for (std::size_t i = 0; i < paths_.size(); ++i) {
@@ -41,7 +42,10 @@ bool SessionFileSet::Write(const std::vector<std::string>& texts) {
 }
 
 bool SessionFileSet::Recover() {
-    std::optional<SessionCommit> commit = ReadCommit();
+    return Recover(ReadCommit());
+}
+
+bool SessionFileSet::Recover(const std::optional<SessionCommit>& commit) {
     bool ok = true;
     bool changed = false;
     for (std::size_t i = 0; i < paths_.size(); ++i) {

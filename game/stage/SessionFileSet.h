@@ -46,6 +46,8 @@ class SessionFileSet {
     void Remove();
 
   private:
+    // Recover with the commit record as read from the disk.
+    bool Recover(const std::optional<SessionCommit>& commit);
     std::optional<SessionCommit> ReadCommit();
     bool Settle(std::size_t i, const std::optional<SessionCommit>& commit);
     std::string NameOf(std::size_t i) const;

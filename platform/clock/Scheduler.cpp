@@ -38,8 +38,18 @@ Scheduler::~Scheduler() {
 
 Scheduler::Handle Scheduler::Add(Entry entry) {
     Handle handle = next_handle_++;
+    live_updates_ += entry.kind == Kind::Update;
+    live_waits_ += entry.kind == Kind::Wait;
     entries_.emplace(handle, std::move(entry));
     return handle;
+}
+
+Scheduler::Entry Scheduler::Take(std::unordered_map<Handle, Entry>::iterator it) {
+    Entry entry = std::move(it->second);
+    entries_.erase(it);
+    live_updates_ -= entry.kind == Kind::Update;
+    live_waits_ -= entry.kind == Kind::Wait;
+    return entry;
 }
 
 Scheduler::Handle Scheduler::After(double seconds, std::function<void()> fn) {
@@ -61,6 +71,7 @@ Scheduler::Handle Scheduler::NextFrame(std::function<void()> fn) {
 
 Scheduler::Handle Scheduler::EveryFrame(std::function<void(double)> fn) {
     Entry entry;
+    entry.kind = Kind::Update;
     entry.update = std::move(fn);
     Handle handle = Add(std::move(entry));
     updates_.push_back(handle);
@@ -69,6 +80,7 @@ Scheduler::Handle Scheduler::EveryFrame(std::function<void(double)> fn) {
 
 Scheduler::Handle Scheduler::WaitUntil(std::function<bool()> cond, std::function<void()> then) {
     Entry entry;
+    entry.kind = Kind::Wait;
     entry.call = std::move(then);
     entry.cond = std::move(cond);
     Handle handle = Add(std::move(entry));
@@ -80,6 +92,7 @@ Scheduler::Handle Scheduler::Start(Routine routine) {
     Routine::handle_type frame = routine.Release();
     if (!frame) return 0;
     Entry entry;
+    entry.kind = Kind::Routine;
     entry.routine = frame;
     entry.routine_state = &frame.promise().own;
     Handle handle = Add(std::move(entry));
@@ -102,8 +115,7 @@ void Scheduler::Cancel(Handle handle) {
         }
     }
     // Taken out first: destroying the callback may cancel other handles.
-    Entry entry = std::move(it->second);
-    entries_.erase(it);
+    Entry entry = Take(it);
     if (entry.routine) entry.routine.destroy();
 }
 
@@ -156,7 +168,7 @@ void Scheduler::RunUpdates(double dt, Handle limit) {
         it = entries_.find(handle);
         if (it != entries_.end()) it->second.update = std::move(fn);
     }
-    Compact(updates_, entries_);
+    Compact(updates_, live_updates_);
 }
 
 void Scheduler::RunNextFrame(Handle limit) {
@@ -191,19 +203,19 @@ void Scheduler::RunWaits(Handle limit) {
         it->second.cond = std::move(cond);
         if (met) Fire(handle);
     }
-    Compact(waits_, entries_);
+    Compact(waits_, live_waits_);
 }
 
 void Scheduler::Fire(Handle handle) {
     auto it = entries_.find(handle);
     if (it == entries_.end()) return;
-    Entry entry = std::move(it->second);
-    entries_.erase(it);
+    Entry entry = Take(it);
     entry.call();
 }
 
-void Scheduler::Compact(std::vector<Handle>& list, const std::unordered_map<Handle, Entry>& live) {
-    std::erase_if(list, [&](Handle handle) { return !live.contains(handle); });
+void Scheduler::Compact(std::vector<Handle>& list, std::size_t live) const {
+    if (list.size() == live) return;
+    std::erase_if(list, [&](Handle handle) { return !entries_.contains(handle); });
 }
 
 void Scheduler::RunFor(double seconds, double frame_dt) {

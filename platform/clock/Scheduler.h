@@ -69,7 +69,9 @@ class Scheduler {
   private:
     friend struct RoutineAccess;
 
+    enum class Kind { Call, Update, Wait, Routine };
     struct Entry {
+        Kind kind = Kind::Call;
         std::function<void()> call;          // After, NextFrame, WaitUntil
         std::function<void(double)> update;  // EveryFrame
         std::function<bool()> cond;          // WaitUntil
@@ -93,7 +95,10 @@ class Scheduler {
     void Fire(Handle handle);
     void ResumeRoutine(Handle handle);
     void DestroyRoutine(Entry& entry);
-    static void Compact(std::vector<Handle>& list, const std::unordered_map<Handle, Entry>& live);
+    // Takes an entry out of the table, keeping count of the listed kinds.
+    Entry Take(std::unordered_map<Handle, Entry>::iterator it);
+    // Drops the handles of gone entries from a list, when it holds more than live ones.
+    void Compact(std::vector<Handle>& list, std::size_t live) const;
 
     double now_ = 0;
     std::uint64_t frame_ = 0;
@@ -103,6 +108,8 @@ class Scheduler {
     std::vector<Handle> updates_;
     std::vector<Handle> next_frame_;
     std::vector<Handle> waits_;
+    std::size_t live_updates_ = 0;
+    std::size_t live_waits_ = 0;
     std::priority_queue<Timer, std::vector<Timer>, std::greater<>> timers_;
 
     static thread_local Scheduler* self_;

@@ -1,7 +1,11 @@
 #include "platform/json/JsonWriter.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 #include "platform/text/Utf8.h"
 
@@ -45,6 +49,37 @@ bool NeedsEscape(char c) {
     return c == '"' || c == '\\' || static_cast<unsigned char>(c) < 0x20;
 }
 
+// Bytes that go out as they are: ASCII that needs no escape.
+constexpr std::array<bool, 256> kPlain = [] {
+    std::array<bool, 256> plain{};
+    for (int c = 0x20; c < 0x80; ++c)
+        plain[static_cast<std::size_t>(c)] = c != '"' && c != '\\';
+    return plain;
+}();
+
+// Whether none of eight bytes is at or above 0x80, below 0x20, a quote or a backslash.
+bool PlainWord(std::uint64_t w) {
+    constexpr std::uint64_t kOnes = 0x0101010101010101ull, kHighs = kOnes * 0x80;
+    auto below = [](std::uint64_t x, std::uint64_t n) { return (x - kOnes * n) & ~x & kHighs; };
+    return ((w & kHighs) | below(w, 0x20) | below(w ^ (kOnes * '"'), 1) |
+            below(w ^ (kOnes * '\\'), 1)) == 0;
+}
+
+std::uint64_t WordAt(std::string_view text, std::size_t pos) {
+    std::uint64_t w;
+    std::memcpy(&w, text.data() + pos, sizeof w);
+    return w;
+}
+
+// The end of the run of plain bytes from pos on, eight at a time where it can.
+std::size_t PlainEnd(std::string_view text, std::size_t pos) {
+    while (pos + 8 <= text.size() && PlainWord(WordAt(text, pos)))
+        pos += 8;
+    while (pos < text.size() && kPlain[static_cast<unsigned char>(text[pos])])
+        ++pos;
+    return pos;
+}
+
 }  // namespace
 
 void JsonWriter::BeforeValue() {
@@ -75,8 +110,22 @@ void JsonWriter::EndArray() {
 }
 
 void JsonWriter::Key(std::string_view name) {
-    String(name);
-    out_ += ':';
+    char piece[64];
+    if (name.size() + 4 > sizeof piece || PlainEnd(name, 0) != name.size()) {
+        String(name);
+        out_ += ':';
+        need_comma_ = false;
+        return;
+    }
+    // Member names are short plain identifiers: the comma, the quoted name and the colon go
+    // out in one piece.
+    char* at = piece;
+    if (need_comma_) *at++ = ',';
+    *at++ = '"';
+    at = std::copy(name.begin(), name.end(), at);
+    *at++ = '"';
+    *at++ = ':';
+    out_.append(piece, at);
     need_comma_ = false;
 }
 
@@ -92,8 +141,13 @@ void JsonWriter::Int(int value) {
 }
 
 void JsonWriter::Float(float value) {
-    BeforeValue();
     if (!std::isfinite(value)) value = 0;
+    // A whole number below 100000 has its digits as its shortest text (fixed notation is
+    // never longer there): most saved ratios are 1, and this skips the shortest-text search.
+    if (std::abs(value) < 1e5f && value == std::trunc(value) &&
+        !(value == 0 && std::signbit(value)))
+        return Int(static_cast<int>(value));
+    BeforeValue();
     char buffer[32];
     out_.append(buffer, std::to_chars(buffer, buffer + sizeof buffer, value).ptr);
 }
@@ -104,14 +158,9 @@ bool JsonWriter::String(std::string_view text) {
     out_ += '"';
     // Plain text is copied in runs; only escapes and bad bytes break a run.
     std::size_t run = 0;
-    for (std::size_t pos = 0; pos < text.size();) {
+    for (std::size_t pos = PlainEnd(text, 0); pos < text.size(); pos = PlainEnd(text, pos)) {
         const char c = text[pos];
-        if (static_cast<unsigned char>(c) >= 0x80) {
-            if (Utf8::Decode(text, pos) >= 0) continue;
-        } else if (!NeedsEscape(c)) {
-            ++pos;
-            continue;
-        }
+        if (static_cast<unsigned char>(c) >= 0x80 && Utf8::Decode(text, pos) >= 0) continue;
         out_.append(text.substr(run, pos - run));
         if (NeedsEscape(c)) {
             AppendEscape(out_, c);

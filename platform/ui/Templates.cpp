@@ -13,7 +13,8 @@ Templates* Templates::self() {
     return self_;
 }
 
-Templates::Templates(const Resources& resources) : resources_(resources) {
+Templates::Templates(const Resources& resources, std::shared_ptr<TemplateCache> shared)
+    : resources_(resources), shared_(std::move(shared)) {
     self_ = this;
 }
 
@@ -23,6 +24,8 @@ Templates::~Templates() {
 
 Templates::Loaded Templates::Load(std::string_view name) {
     if (auto it = cache_.find(name); it != cache_.end()) return {it->second, {}};
+    if (auto prototype = shared_ ? shared_->Find(resources_.root(), name) : nullptr)
+        return {cache_.emplace(std::string(name), std::move(prototype)).first->second, {}};
     const std::string file = fmt::format("Prefabs/{}.json", name);
     auto text = resources_.LoadText(name, ResourceKind::Template);
     if (!text) return {nullptr, fmt::format("{}: template not found", file)};
@@ -30,8 +33,10 @@ Templates::Loaded Templates::Load(std::string_view name) {
     std::string stem(slash == std::string_view::npos ? name : name.substr(slash + 1));
     TemplateParse parsed = TemplateReader::Parse(*text, file, std::move(stem));
     if (!parsed.root) return {nullptr, std::move(parsed.error)};
-    cache_.emplace(std::string(name), parsed.root);
-    return {std::move(parsed.root), {}};
+    std::shared_ptr<const Node> prototype = std::move(parsed.root);
+    if (shared_) prototype = shared_->Keep(resources_.root(), name, std::move(prototype));
+    cache_.emplace(std::string(name), prototype);
+    return {std::move(prototype), {}};
 }
 
 std::shared_ptr<Node> Templates::Instantiate(std::string_view name, Node* parent) {

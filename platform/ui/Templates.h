@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "platform/ui/Node.h"
+#include "platform/ui/TemplateCache.h"
 #include "platform/ui/TemplateReader.h"
 
 namespace vb {
@@ -18,7 +19,8 @@ namespace vb::ui {
 // read once and copied for every instance.
 class Templates {
   public:
-    explicit Templates(const Resources& resources);
+    // shared, when given, holds the templates other games have read already.
+    explicit Templates(const Resources& resources, std::shared_ptr<TemplateCache> shared = {});
     ~Templates();
     Templates(const Templates&) = delete;
     Templates& operator=(const Templates&) = delete;
@@ -40,6 +42,7 @@ class Templates {
 
   private:
     const Resources& resources_;
+    std::shared_ptr<TemplateCache> shared_;
     std::map<std::string, std::shared_ptr<const Node>, std::less<>> cache_;
     static thread_local Templates* self_;
 };
