@@ -107,18 +107,52 @@ void BoardRenderer::Draw(const Letterbox& lb) {
 void BoardRenderer::AddParts(const Letterbox& lb, std::vector<FramePart>& parts) {
     if (!scene_) return;
     LookThroughCamera();
-    layerKey_ = LayerKey(lb);
-    // The still layer covers the output; its key tells its frames apart.
-    Painter::Trace still;
-    still.bounds = {0, 0, static_cast<int>(lb.pixelSize().x), static_cast<int>(lb.pixelSize().y)};
-    for (const float k : layerKey_)
-        still.digest = (still.digest ^ std::hash<float>{}(k)) * 1099511628211ull;
-    parts.push_back({[this, &lb] {
-                         if (layer_.Begin(layerKey_)) DrawStill(lb);
-                         layer_.End();
-                     },
-                     still});
+    PlaceLayer(lb);
+    parts.push_back({[this, &lb] { DrawGround(lb); }, {}});
+    parts.push_back({[this, &lb] { DrawLayer(lb); }, layerTrace_});
     parts.push_back({[this, &lb] { DrawMoving(lb); }, {}});
+}
+
+void BoardRenderer::PlaceLayer(const Letterbox& lb) {
+    // The board's outline in pixels, with a square's side round it for slabs and labels,
+    // measured from the board's origin: a camera that only moves moves the layer, and the
+    // layer is drawn again only when the board looks different.
+    const auto [lo, hi] = view_.Outline();
+    const Vector2 a = lb.ToPixels({lo.x, hi.y}), b = lb.ToPixels({hi.x, lo.y});
+    const float m = SquareSide() * lb.scale();
+    const Vector2 o = lb.ToPixels(view_.ToCanvas({}));
+    const int rx = static_cast<int>(std::floor(a.x - m - o.x));
+    const int ry = static_cast<int>(std::floor(a.y - m - o.y));
+    const int w = static_cast<int>(std::ceil(b.x + m - o.x)) - rx;
+    const int h = static_cast<int>(std::ceil(b.y + m - o.y)) - ry;
+    layerPlace_ = {static_cast<int>(std::lround(o.x)) + rx, static_cast<int>(std::lround(o.y)) + ry,
+                   w, h};
+    layerShift_ = {-(o.x + static_cast<float>(rx)), -(o.y + static_cast<float>(ry))};
+    // A board zoomed far beyond the screen is drawn straight onto each frame instead.
+    const Vector2 screen = lb.pixelSize();
+    layerDirect_ = w > 2 * screen.x || h > 2 * screen.y;
+    layerKey_ = LayerKey(lb);
+    layerKey_.insert(layerKey_.end(), {float(rx), float(ry), float(w), float(h)});
+    if (layerDirect_) layerKey_.insert(layerKey_.end(), {o.x, o.y});
+    layerTrace_ = {};
+    layerTrace_.bounds = layerDirect_ ? SDL_Rect{0, 0, int(screen.x), int(screen.y)} : layerPlace_;
+    auto mix = [this](float k) {
+        layerTrace_.digest = (layerTrace_.digest ^ std::hash<float>{}(k)) * 1099511628211ull;
+    };
+    for (const float k : layerKey_)
+        mix(k);
+    mix(float(layerPlace_.x));
+    mix(float(layerPlace_.y));
+}
+
+void BoardRenderer::DrawLayer(const Letterbox& lb) {
+    const SDL_Color ground = Painter::ToSdl(kGround);
+    const auto target = layerDirect_
+                            ? LayerTexture::Target::Frame
+                            : layer_.Begin(layerKey_, layerPlace_.w, layerPlace_.h, ground);
+    if (target == LayerTexture::Target::Texture) DrawStill(lb.Shifted(layerShift_));
+    if (target == LayerTexture::Target::Frame) DrawStill(lb);
+    if (!layerDirect_) layer_.End(layerPlace_);
 }
 
 void BoardRenderer::DrawMoving(const Letterbox& lb) {
@@ -141,10 +175,7 @@ void BoardRenderer::DrawMoving(const Letterbox& lb) {
 }
 
 std::vector<float> BoardRenderer::LayerKey(const Letterbox& lb) const {
-    const Vector2 origin = view_.ToCanvas({});
-    std::vector<float> key{lb.scale(),       lb.offset().x,     lb.offset().y,
-                           lb.pixelSize().x, lb.pixelSize().y,  origin.x,
-                           origin.y,         view_.UnitScale(), view_.Tilt()};
+    std::vector<float> key{lb.scale(), view_.UnitScale(), view_.Tilt()};
     for (const auto& tile : scene_->board().Tiles()) {
         if (tile->GetTileType() == TileType::GENERAL_ELECTORAL) {
             auto& data = static_cast<ElectoralTile&>(*tile).Data();
@@ -158,7 +189,6 @@ std::vector<float> BoardRenderer::LayerKey(const Letterbox& lb) const {
 }
 
 void BoardRenderer::DrawStill(const Letterbox& lb) {
-    DrawGround(lb);
     DrawRoads(lb);
     // Back to front: squares further away (larger z) first.
     std::vector<Tile*> tiles;

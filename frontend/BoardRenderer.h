@@ -68,9 +68,12 @@ class BoardRenderer {
     };
 
     void LookThroughCamera();
-    // What the still layer shows: the view and every square's marks.
+    // What the still layer shows: the view's scale and tilt and every square's marks.
     std::vector<float> LayerKey(const Letterbox& lb) const;
-    // The ground, the roads and the squares, which change only with the view or a mark.
+    // Where the still layer goes this frame, its key and its trace.
+    void PlaceLayer(const Letterbox& lb);
+    void DrawLayer(const Letterbox& lb);
+    // The roads and the squares, which change only with the view or a mark.
     void DrawStill(const Letterbox& lb);
     void DrawDestinations(const Letterbox& lb);
     // Destination frames, allies, effects, pieces, dice and the overlays.
@@ -96,6 +99,10 @@ class BoardRenderer {
     BoardView view_;
     LayerTexture layer_;
     std::vector<float> layerKey_;
+    SDL_Rect layerPlace_{0, 0, 0, 0};
+    Vector2 layerShift_;
+    bool layerDirect_ = false;
+    Painter::Trace layerTrace_;
     std::array<PieceTrack, 2> pieces_;
     AllyFigureRenderer allies_;
     DiceRenderer dice_;

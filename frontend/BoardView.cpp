@@ -81,24 +81,33 @@ Vector2 BoardView::Project(const Vector3& p) const {
     return {Dot(d, right_) * scale_, Dot(d, up_) * scale_};
 }
 
-void BoardView::KeepInRoom() {
-    // What the camera looks at goes to the middle of the room, unless the board would leave it.
-    const Vector2 middle = RoomMiddle();
-    // The board's outline: its outer squares' centres and half a spacing round them.
+std::array<Vector2, 2> BoardView::Extent() const {
+    // Its outer squares' centres and half a spacing round them.
     const float m = spacing_ / 2;
-    float x0 = 1e30f, x1 = -1e30f, y0 = 1e30f, y1 = -1e30f;
+    Vector2 lo{1e30f, 1e30f}, hi{-1e30f, -1e30f};
     for (const float x : {minX_ - m, maxX_ + m}) {
         for (const float z : {minZ_ - m, maxZ_ + m}) {
             const Vector2 c = Project({x, 0, z});
-            x0 = std::min(x0, c.x + middle.x);
-            x1 = std::max(x1, c.x + middle.x);
-            y0 = std::min(y0, c.y + middle.y);
-            y1 = std::max(y1, c.y + middle.y);
+            lo = {std::min(lo.x, c.x), std::min(lo.y, c.y)};
+            hi = {std::max(hi.x, c.x), std::max(hi.y, c.y)};
         }
     }
+    return {lo, hi};
+}
+
+std::array<Vector2, 2> BoardView::Outline() const {
+    const auto [lo, hi] = Extent();
+    return {Vector2{lo.x + shift_.x, lo.y + shift_.y}, Vector2{hi.x + shift_.x, hi.y + shift_.y}};
+}
+
+void BoardView::KeepInRoom() {
+    // What the camera looks at goes to the middle of the room, unless the board would leave it.
+    const Vector2 middle = RoomMiddle();
+    const auto [lo, hi] = Extent();
     const float w = ui::UIModel::kWidth / 2, h = ui::UIModel::kHeight / 2;
-    shift_ = {middle.x + Keep(x0, x1, -w + kMarginX, w - kMarginX),
-              middle.y + Keep(y0, y1, -h + kMarginBottom, h - kMarginTop)};
+    shift_ = {
+        middle.x + Keep(lo.x + middle.x, hi.x + middle.x, -w + kMarginX, w - kMarginX),
+        middle.y + Keep(lo.y + middle.y, hi.y + middle.y, -h + kMarginBottom, h - kMarginTop)};
 }
 
 Vector2 BoardView::ToCanvas(const TilePosition& p) const {

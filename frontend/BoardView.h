@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "game/board/TilePosition.h"
 #include "platform/math/Vector2.h"
 #include "platform/math/Vector3.h"
@@ -42,6 +44,9 @@ class BoardView {
     void Look(const Camera& camera, Framing framing = Framing::InRoom);
 
     Vector2 ToCanvas(const TilePosition& p) const;
+    // The board's outline on the canvas (its outer squares and half a spacing round them):
+    // the lowest and the highest corner.
+    std::array<Vector2, 2> Outline() const;
     // The point of camera's own screen (1920x1080 pixels, origin at the bottom left) from which
     // it sees the board point drawn at canvas point c: where its ray casts find what lies
     // under a finger there.
@@ -59,6 +64,8 @@ class BoardView {
 
   private:
     Vector2 Project(const Vector3& p) const;
+    // The outline before the shift.
+    std::array<Vector2, 2> Extent() const;
     void KeepInRoom();
 
     float spacing_ = 1;

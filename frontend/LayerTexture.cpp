@@ -8,9 +8,7 @@ LayerTexture::~LayerTexture() {
     if (texture_) SDL_DestroyTexture(texture_);
 }
 
-bool LayerTexture::Prepare() {
-    int w = 0, h = 0;
-    SDL_GetRendererOutputSize(renderer_, &w, &h);
+bool LayerTexture::Prepare(int w, int h) {
     if (texture_ && w == width_ && h == height_) return true;
     if (texture_) SDL_DestroyTexture(texture_);
     texture_ =
@@ -26,34 +24,31 @@ bool LayerTexture::Prepare() {
     return texture_ != nullptr;
 }
 
-bool LayerTexture::Begin(const std::vector<float>& key) {
-    state_ = State::Direct;
-    if (!Prepare()) return true;
-    if (key == key_) {
-        state_ = State::Kept;
-        return false;
-    }
+LayerTexture::Target LayerTexture::Begin(const std::vector<float>& key, int w, int h,
+                                         SDL_Color ground) {
+    target_ = Target::Frame;
+    if (w <= 0 || h <= 0 || !Prepare(w, h)) return target_;
+    if (key == key_) return target_ = Target::Kept;
     key_.clear();
     // Drawn whole into its texture, and then back to where drawing went, as clipped as it was.
     outer_ = SDL_GetRenderTarget(renderer_);
     clipped_ = SDL_RenderIsClipEnabled(renderer_);
     SDL_RenderGetClipRect(renderer_, &clip_);
-    if (SDL_SetRenderTarget(renderer_, texture_) != 0) return true;
+    if (SDL_SetRenderTarget(renderer_, texture_) != 0) return target_;
     SDL_RenderSetClipRect(renderer_, nullptr);
     key_ = key;
-    state_ = State::Into;
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_SetRenderDrawColor(renderer_, ground.r, ground.g, ground.b, 255);
     SDL_RenderClear(renderer_);
-    return true;
+    return target_ = Target::Texture;
 }
 
-void LayerTexture::End() {
-    if (state_ == State::Into) {
+void LayerTexture::End(const SDL_Rect& place) {
+    if (target_ == Target::Texture) {
         SDL_SetRenderTarget(renderer_, outer_);
         SDL_RenderSetClipRect(renderer_, clipped_ ? &clip_ : nullptr);
     }
-    if (state_ != State::Direct) SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
-    state_ = State::Direct;
+    if (target_ != Target::Frame) SDL_RenderCopy(renderer_, texture_, nullptr, &place);
+    target_ = Target::Frame;
 }
 
 }  // namespace vb

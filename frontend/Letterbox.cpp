@@ -40,6 +40,12 @@ Vector2 Letterbox::NormalizedToCanvas(Vector2 normalized) const {
     return WindowToCanvas({normalized.x * window_.x, normalized.y * window_.y});
 }
 
+Letterbox Letterbox::Shifted(Vector2 by) const {
+    Letterbox moved = *this;
+    moved.offset_ = {offset_.x + by.x, offset_.y + by.y};
+    return moved;
+}
+
 bool Letterbox::OnCanvas(Vector2 canvas) {
     return std::abs(canvas.x) <= UIModel::kWidth / 2 && std::abs(canvas.y) <= UIModel::kHeight / 2;
 }

@@ -29,6 +29,8 @@ class Letterbox {
     Vector2 WindowToCanvas(Vector2 window) const;
     // A touch position, 0..1 across the window, to a canvas point.
     Vector2 NormalizedToCanvas(Vector2 normalized) const;
+    // The same, with the pixels moved by `by` (drawing into a picture placed elsewhere).
+    Letterbox Shifted(Vector2 by) const;
     // Whether a canvas point lies on the canvas (not on a bar).
     static bool OnCanvas(Vector2 canvas);
 

@@ -44,4 +44,5 @@ story() {
 shot title 2
 story
 shot stage-select 2 --scene StageSelect
+# The autopilot plays the stage, not its stories: pick a time before the first one opens.
 shot stage-turn "${STAGE_TURN_AFTER:-34}" --scene Stage0 --autoplay

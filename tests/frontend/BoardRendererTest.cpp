@@ -85,4 +85,25 @@ TEST_F(BoardRendererTest, CrystalsAndDestinationFramesFollowTheSquaresState) {
     EXPECT_GT(SoftwareTarget::Red(target.At(frame)), 200);  // gold
 }
 
+TEST_F(BoardRendererTest, TheStillLayerKeptThroughACameraMoveLooksAsIfDrawnAfresh) {
+    auto& rig = stage.scene->cameras();
+    rig.main.Scrolling(true);  // the board goes where the camera puts it
+    Draw();
+    // Twelve pixels to the side: the kept layer is only placed elsewhere.
+    rig.mainCamera.localPosition.x += 12 / board.view().UnitScale();
+    Draw();
+    const auto* pixels = static_cast<const Uint32*>(target.surface->pixels);
+    const std::vector<Uint32> moved(pixels, pixels + 1920 * 1080);
+    vb::BoardRenderer fresh{*target.painter, *target.ui, *target.sprites};
+    fresh.Show(stage.scene.get());
+    target.Clear();
+    fresh.Update(1);
+    fresh.Draw(target.letterbox);
+    target.At({0, 0});  // flushes
+    std::size_t differ = 0;
+    for (std::size_t i = 0; i < moved.size(); ++i)
+        differ += moved[i] != pixels[i];
+    EXPECT_LT(differ, moved.size() / 1000);
+}
+
 }  // namespace
