@@ -38,7 +38,6 @@ Scheduler::~Scheduler() {
 
 Scheduler::Handle Scheduler::Add(Entry entry) {
     Handle handle = next_handle_++;
-    live_updates_ += entry.kind == Kind::Update;
     live_waits_ += entry.kind == Kind::Wait;
     entries_.emplace(handle, std::move(entry));
     return handle;
@@ -47,7 +46,10 @@ Scheduler::Handle Scheduler::Add(Entry entry) {
 Scheduler::Entry Scheduler::Take(std::unordered_map<Handle, Entry>::iterator it) {
     Entry entry = std::move(it->second);
     entries_.erase(it);
-    live_updates_ -= entry.kind == Kind::Update;
+    if (entry.kind == Kind::Update) {
+        updates_[entry.slot].entry = nullptr;
+        ++gone_updates_;
+    }
     live_waits_ -= entry.kind == Kind::Wait;
     return entry;
 }
@@ -73,8 +75,9 @@ Scheduler::Handle Scheduler::EveryFrame(std::function<void(double)> fn) {
     Entry entry;
     entry.kind = Kind::Update;
     entry.update = std::move(fn);
+    entry.slot = updates_.size();
     Handle handle = Add(std::move(entry));
-    updates_.push_back(handle);
+    updates_.push_back({handle, &entries_.at(handle)});
     return handle;
 }
 
@@ -158,22 +161,31 @@ void Scheduler::AdvanceTo(double now) {
 }
 
 void Scheduler::RunUpdates(double dt, Handle limit) {
-    for (size_t i = 0; i < updates_.size() && updates_[i] < limit; ++i) {
-        Handle handle = updates_[i];
-        auto it = entries_.find(handle);
-        if (it == entries_.end()) continue;
+    for (size_t i = 0; i < updates_.size() && updates_[i].handle < limit; ++i) {
+        Entry* entry = updates_[i].entry;
+        if (entry == nullptr) continue;
         // Moved out while it runs, so cancelling itself cannot destroy it mid-call.
-        auto fn = std::move(it->second.update);
+        auto fn = std::move(entry->update);
         fn(dt);
-        it = entries_.find(handle);
-        if (it != entries_.end()) it->second.update = std::move(fn);
+        // Cleared if it was cancelled meanwhile.
+        entry = updates_[i].entry;
+        if (entry != nullptr) entry->update = std::move(fn);
     }
-    Compact(updates_, live_updates_);
+    CompactUpdates();
+}
+
+void Scheduler::CompactUpdates() {
+    if (gone_updates_ == 0) return;
+    std::erase_if(updates_, [](const UpdateSlot& slot) { return slot.entry == nullptr; });
+    for (std::size_t i = 0; i < updates_.size(); ++i)
+        updates_[i].entry->slot = i;
+    gone_updates_ = 0;
 }
 
 void Scheduler::RunNextFrame(Handle limit) {
     // The list is in handle order; calls made during this Tick stay for the next one.
     auto fresh = std::lower_bound(next_frame_.begin(), next_frame_.end(), limit);
+    if (fresh == next_frame_.begin()) return;
     std::vector<Handle> due(next_frame_.begin(), fresh);
     next_frame_.erase(next_frame_.begin(), fresh);
     for (Handle handle : due)

@@ -72,11 +72,18 @@ class Scheduler {
     enum class Kind { Call, Update, Wait, Routine };
     struct Entry {
         Kind kind = Kind::Call;
+        std::size_t slot = 0;                // EveryFrame: its place in updates_
         std::function<void()> call;          // After, NextFrame, WaitUntil
         std::function<void(double)> update;  // EveryFrame
         std::function<bool()> cond;          // WaitUntil
         std::coroutine_handle<> routine;     // Start: the outermost frame
         RoutineState* routine_state = nullptr;
+    };
+    // An update in the order added. The table keeps an entry at one address while it is in
+    // it; taking the entry out clears the pointer, so a frame finds it without a lookup.
+    struct UpdateSlot {
+        Handle handle;
+        Entry* entry;
     };
     struct Timer {
         double due;
@@ -99,16 +106,17 @@ class Scheduler {
     Entry Take(std::unordered_map<Handle, Entry>::iterator it);
     // Drops the handles of gone entries from a list, when it holds more than live ones.
     void Compact(std::vector<Handle>& list, std::size_t live) const;
+    void CompactUpdates();
 
     double now_ = 0;
     std::uint64_t frame_ = 0;
     Handle next_handle_ = 1;
     bool ticking_ = false;
     std::unordered_map<Handle, Entry> entries_;
-    std::vector<Handle> updates_;
+    std::vector<UpdateSlot> updates_;
     std::vector<Handle> next_frame_;
     std::vector<Handle> waits_;
-    std::size_t live_updates_ = 0;
+    std::size_t gone_updates_ = 0;
     std::size_t live_waits_ = 0;
     std::priority_queue<Timer, std::vector<Timer>, std::greater<>> timers_;
 

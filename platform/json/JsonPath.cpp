@@ -6,7 +6,8 @@ namespace vb {
 
 std::string JsonPath::ToString() const {
     std::string text;
-    for (const Segment& segment : segments_) {
+    for (std::size_t i = 0; i < depth_; ++i) {
+        const Segment& segment = segments_[i];
         if (segment.name.empty()) {
             text += fmt::format("[{}]", segment.index);
             continue;

@@ -11,11 +11,11 @@ namespace vb {
 // Member names are the string literals of the records' Visit declarations.
 class JsonPath {
   public:
-    JsonPath() { segments_.reserve(8); }
+    JsonPath() { segments_.resize(8); }
 
-    void PushMember(std::string_view name) { segments_.push_back({name, 0}); }
-    void PushIndex(std::size_t index) { segments_.push_back({{}, index}); }
-    void Pop() { segments_.pop_back(); }
+    void PushMember(std::string_view name) { Push({name, 0}); }
+    void PushIndex(std::size_t index) { Push({{}, index}); }
+    void Pop() { --depth_; }
     std::string ToString() const;
 
   private:
@@ -24,7 +24,14 @@ class JsonPath {
         std::size_t index;
     };
 
+    // Every member of a record passes through here: the places are kept, never freed.
+    void Push(Segment segment) {
+        if (depth_ == segments_.size()) segments_.resize(depth_ * 2);
+        segments_[depth_++] = segment;
+    }
+
     std::vector<Segment> segments_;
+    std::size_t depth_ = 0;
 };
 
 }  // namespace vb

@@ -75,6 +75,10 @@ std::uint64_t WordAt(std::string_view text, std::size_t pos) {
 std::size_t PlainEnd(std::string_view text, std::size_t pos) {
     while (pos + 8 <= text.size() && PlainWord(WordAt(text, pos)))
         pos += 8;
+    // Fewer than eight left: they are the text's last word, which overlaps bytes found plain.
+    if (pos < text.size() && pos + 8 > text.size() && text.size() >= 8 &&
+        PlainWord(WordAt(text, text.size() - 8)))
+        return text.size();
     while (pos < text.size() && kPlain[static_cast<unsigned char>(text[pos])])
         ++pos;
     return pos;
@@ -125,7 +129,7 @@ void JsonWriter::Key(std::string_view name) {
     at = std::copy(name.begin(), name.end(), at);
     *at++ = '"';
     *at++ = ':';
-    out_.append(piece, at);
+    out_.append(piece, static_cast<std::size_t>(at - piece));
     need_comma_ = false;
 }
 
