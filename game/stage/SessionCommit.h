@@ -22,6 +22,8 @@ struct SessionCommit {
 
     // FNV-1a over the text, as 16 hex digits.
     static std::string Hash(std::string_view text);
+    // Hash of each text, worked out side by side.
+    static std::vector<std::string> Hashes(const std::vector<std::string>& texts);
 };
 
 }  // namespace vb

@@ -26,9 +26,9 @@ bool SessionFileSet::Write(const std::vector<std::string>& texts) {
     if (!Recover(previous)) return false;
     SessionCommit commit;
     commit.generation = previous ? previous->generation + 1 : 1;
+    commit.hashes = SessionCommit::Hashes(texts);
     for (std::size_t i = 0; i < paths_.size(); ++i) {
         commit.files.push_back(NameOf(i));
-        commit.hashes.push_back(SessionCommit::Hash(texts[i]));
         if (!WriteFileAtomic(fs_, Next(i), texts[i])) return false;
     }
     if (!WriteFileAtomic(fs_, commit_path_, JsonEncode(commit, kCommitName))) return false;

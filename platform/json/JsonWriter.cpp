@@ -92,8 +92,7 @@ void JsonWriter::BeforeValue() {
 }
 
 void JsonWriter::BeginObject() {
-    BeforeValue();
-    out_ += '{';
+    out_.append(need_comma_ ? ",{" : "{", need_comma_ ? 2 : 1);
     need_comma_ = false;
 }
 
@@ -103,8 +102,7 @@ void JsonWriter::EndObject() {
 }
 
 void JsonWriter::BeginArray() {
-    BeforeValue();
-    out_ += '[';
+    out_.append(need_comma_ ? ",[" : "[", need_comma_ ? 2 : 1);
     need_comma_ = false;
 }
 
@@ -138,10 +136,14 @@ void JsonWriter::Bool(bool value) {
     out_ += value ? "true" : "false";
 }
 
+// The comma and the digits go out in one piece: most of a save is numbers.
 void JsonWriter::Int(int value) {
-    BeforeValue();
     char buffer[16];
-    out_.append(buffer, std::to_chars(buffer, buffer + sizeof buffer, value).ptr);
+    char* at = buffer;
+    if (need_comma_) *at++ = ',';
+    need_comma_ = true;
+    at = std::to_chars(at, buffer + sizeof buffer, value).ptr;
+    out_.append(buffer, static_cast<std::size_t>(at - buffer));
 }
 
 void JsonWriter::Float(float value) {
