@@ -4,6 +4,7 @@
 
 #include "game/app/Game.h"
 #include "game/data/ContentLoader.h"
+#include "game/data/GameData.h"
 #include "game/stage/SessionInvariants.h"
 #include "game/stage/StageScene.h"
 #include "platform/files/MemoryFileSystem.h"
@@ -100,6 +101,28 @@ TEST(StageRun, ASeedReplaysAndAStopWithResumePlaysOnAsAnUninterruptedRun) {
             const Played rest = Play(content, o, c);
             EXPECT_EQ(rest.summary.ToJson(), whole.summary.ToJson());
         }
+    }
+}
+
+// Played on its own, a stage reads a destiny story at once, and only once: the square's event
+// goes on with the story's own question, as after the dialogue scene.
+TEST(StageRun, ADestinyStoryIsReadOnceAndItsEventGoesOn) {
+    auto content = Packaged();
+    ASSERT_NE(content, nullptr);
+    StageData& stage = content->_stage_datas[0];
+    std::vector<DestinyBaseEvent> events;
+    for (const DestinyBaseEvent& e : stage._destiny_events) {
+        if (e.Type() != DestinyType::STORY && events.empty()) events.push_back(e);
+        if (e.Type() == DestinyType::STORY && e.Event_num() == 0) events.push_back(e);
+    }
+    ASSERT_EQ(events.size(), 2u);
+    events[1]._after_stage_story_num = -1;
+    stage._destiny_events = events;
+    stage._destiny_stories_events.resize(1);
+    for (std::uint64_t seed = 1; seed <= 30; ++seed) {
+        MemoryFileSystem files;
+        StageRun::Options o{.stage = 0, .seed = seed, .max_seconds = 20000};
+        ExpectSound(Play(content, o, files), 0, seed);
     }
 }
 
