@@ -22,6 +22,8 @@
 #include "game/stageselect/FileOverwriteWarningCtrl.h"
 #include "game/stageselect/StageSelectScene.h"
 #include "game/story/DialogueScene.h"
+#include "game/tutorial/TutorialDialogueManager.h"
+#include "game/tutorial/TutorialManager.h"
 #include "game/ui/VotingResultPanelCtrl.h"
 #include "platform/files/DataFolder.h"
 #include "platform/log/Log.h"
@@ -123,6 +125,7 @@ class FlowPilot {
   private:
     void OnLoaded(const std::string& scene);
     void OnStageSelect(StageSelectScene& select);
+    void OnStartingSkills(StartingSkillsScene& skills);
     void AnswerPanel(StageScene& stage);
 
     Game& game_;
@@ -163,9 +166,7 @@ void FlowPilot::Step() {
     } else if (auto* select = dynamic_cast<StageSelectScene*>(scene)) {
         OnStageSelect(*select);
     } else if (auto* skills = dynamic_cast<StartingSkillsScene*>(scene)) {
-        ui::Node* start = skills->skills().root().Find("StartBtn");
-        acted_ = start != nullptr && start->Get<ui::Button>() != nullptr &&
-                 start->Get<ui::Button>()->Submit();
+        OnStartingSkills(*skills);
     } else if (auto* stage = dynamic_cast<StageSessionScene*>(scene)) {
         AnswerPanel(stage->stage());
     }
@@ -180,6 +181,18 @@ void FlowPilot::AnswerPanel(StageScene& stage) {
     const bool result = dynamic_cast<VotingResultPanelCtrl*>(panel) != nullptr;
     if (!result && (current == nullptr || current->Player_idx() != 0)) return;
     if (panel->ConfirmBtn->button().CanPress()) panel->ConfirmBtn->Submit();
+}
+
+// The black-market lesson is read through first, a tap a frame; then the stage starts.
+void FlowPilot::OnStartingSkills(StartingSkillsScene& skills) {
+    if (!game_.userData().CheckTutorialRecord(TutorialType::STARTING_SKILLS)) {
+        ui::Button& tap = skills.tutorial().dialogue().ClickDetection;
+        if (tap.node().activeInHierarchy()) tap.Submit();
+        return;
+    }
+    ui::Node* start = skills.skills().root().Find("StartBtn");
+    acted_ = start != nullptr && start->Get<ui::Button>() != nullptr &&
+             start->Get<ui::Button>()->Submit();
 }
 
 void FlowPilot::OnStageSelect(StageSelectScene& select) {

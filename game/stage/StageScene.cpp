@@ -119,7 +119,7 @@ StageScene::StageScene(Game& game, const StageData& stage, std::unique_ptr<Board
         [this](OpeningDialogueManager& briefing) { userAutopilot_->EndBriefing(briefing); });
     notifySymbol_ =
         std::make_unique<NotifySymbolCtrl>(scheduler, game.templates(), &stageUI_->root());
-    storyHandler_->Wire(*stageManager_, stageUI_.get(), notifySymbol_.get());
+    storyHandler_->Wire(*stageManager_, stageUI_.get(), notifySymbol_.get(), tutorial_.get());
 }
 
 // The stage screen and the user's controls, wired to the pieces.

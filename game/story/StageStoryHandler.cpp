@@ -7,6 +7,8 @@
 #include "game/progress/UserDataManager.h"
 #include "game/stage/PlayerSessionDataManager.h"
 #include "game/stage/StageManager.h"
+#include "game/tutorial/TutorialAgent_Story.h"
+#include "game/tutorial/TutorialManager.h"
 #include "game/ui/StageUIManager.h"
 #include "platform/log/Log.h"
 
@@ -26,10 +28,12 @@ StageStoryHandler::~StageStoryHandler() {
     if (self_ == this) self_ = nullptr;
 }
 
-void StageStoryHandler::Wire(StageManager& sm, StageUIManager* stageUI, NotifySymbolCtrl* notify) {
+void StageStoryHandler::Wire(StageManager& sm, StageUIManager* stageUI, NotifySymbolCtrl* notify,
+                             TutorialManager* tutorial) {
     SM = &sm;
     stageUI_ = stageUI;
     notify_symbol = notify;
+    tutorial_ = tutorial;
     sessionLoaded_ = sm.OnSessionLoadedEvent.Subscribe([this] { OnSessionLoaded(); });
 }
 
@@ -90,17 +94,21 @@ void StageStoryHandler::OnSessionLoaded() {
     if (stage != nullptr && !user_.HasWonStage(stage->Stage_num()) && stageUI_ != nullptr) {
         storyHint = stageUI_->InstantiateStoryHint<StoryHint>();
     }
-    if (notify_symbol != nullptr) {
-        notifyEnded_ = notify_symbol->OnAnimFinishedEvent.Subscribe([this] { OnNotifyEnded(); });
-    }
+    if (notify_symbol == nullptr) return;
+    ui::Node* banner = storyHint ? &storyHint->root() : nullptr;
+    // The lesson takes the first symbol's end; the stories after it play at once.
+    auto afterLesson = [this] {
+        ListenToNotifySymbol();
+        PlayAfterNotifyAnim();
+    };
+    if (tutorial_ != nullptr &&
+        tutorial_->story().TeachOnSymbol(*notify_symbol, banner, afterLesson))
+        return;
+    ListenToNotifySymbol();
 }
 
-void StageStoryHandler::OnNotifyEnded() {
-    if (!user_.CheckTutorialRecord(TutorialType::STORY) && storyLesson) {
-        storyLesson([this] { PlayAfterNotifyAnim(); });
-        return;
-    }
-    PlayAfterNotifyAnim();
+void StageStoryHandler::ListenToNotifySymbol() {
+    notifyEnded_ = notify_symbol->OnAnimFinishedEvent.Subscribe([this] { PlayAfterNotifyAnim(); });
 }
 
 void StageStoryHandler::PlayAfterNotifyAnim() {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <optional>
 
@@ -15,6 +14,7 @@ class NotifySymbolCtrl;
 class StageManager;
 class StageUIManager;
 class Tile;
+class TutorialManager;
 class UserDataManager;
 
 // Finds the stage stories of the stage being challenged: the next one waits at the next
@@ -33,8 +33,11 @@ class StageStoryHandler {
     // The live instance of this thread.
     static StageStoryHandler* self();
 
-    // The stage screen's parts, wired by the scene before the session loads.
-    void Wire(StageManager& sm, StageUIManager* stageUI, NotifySymbolCtrl* notify);
+    // The stage screen's parts, wired by the scene before the session loads. While the
+    // STORY lesson is not recorded, tutorial teaches it over the first symbol's end before
+    // the story plays.
+    void Wire(StageManager& sm, StageUIManager* stageUI, NotifySymbolCtrl* notify,
+              TutorialManager* tutorial);
 
     // Stage stories left to unlock: none on a stage already won.
     virtual bool CheckStillHaveStory() const;
@@ -52,10 +55,6 @@ class StageStoryHandler {
     void PlayAfterNotifyAnim();
     void OnSessionLoaded();
 
-    // While the STORY lesson is not recorded, the lesson takes the symbol's end and calls
-    // done when it has been taught; without one the story plays at once.
-    std::function<void(std::function<void()> done)> storyLesson;
-
     std::unique_ptr<StoryHint> storyHint;
     bool _ready_to_play_stage = false;
     std::optional<DestinyBaseEvent> destiny_selectedEvent;
@@ -63,12 +62,13 @@ class StageStoryHandler {
 
   private:
     void Announce();
-    void OnNotifyEnded();
+    void ListenToNotifySymbol();
 
     UserDataManager& user_;
     StageManager* SM = nullptr;
     StageUIManager* stageUI_ = nullptr;
     NotifySymbolCtrl* notify_symbol = nullptr;
+    TutorialManager* tutorial_ = nullptr;
     Subscription sessionLoaded_;
     Subscription notifyEnded_;
     static thread_local StageStoryHandler* self_;

@@ -14,6 +14,11 @@ bool TutorialAgent_Story::TeachOnSymbol(NotifySymbolCtrl& symbol, ui::Node* hint
     storyHintActivity.hintBanner = hintBanner;
     animEnd_ = symbol.OnAnimFinishedEvent.Subscribe([this, story = std::move(story)] {
         animEnd_.Reset();
+        // Recorded meanwhile (taught on another screen): nothing to teach.
+        if (Recorded(TutorialType::STORY)) {
+            story();
+            return;
+        }
         TeachActivity(storyHintActivity);
         storyHintActivity._Done_Event.Add(story);
     });

@@ -205,6 +205,7 @@ TEST_F(DestinyTest, AStoryEventPlaysItsStoryAndGoesOnWhenTheStageIsEnteredAgain)
     Stage()._destiny_events = {Event(0, {Result("豐收祭。", 0, 5)}), StoryEvent(0)};
     Open();
     game->userData().RecordTutorial(TutorialType::DESTINY);
+    game->userData().RecordTutorial(TutorialType::STORY);
     GameManager& gm = game->gameManager();
     game->random().Script({1});
     StopOn("Destiny");
