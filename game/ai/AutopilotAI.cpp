@@ -2,9 +2,11 @@
 
 #include "game/ai/OpponentAI.h"
 #include "game/app/Game.h"
+#include "game/app/GameManager.h"
 #include "game/board/Tile.h"
 #include "game/events/EventHandler.h"
 #include "game/stage/PlayerMoveCtrl.h"
+#include "game/stage/PlayerSessionDataManager.h"
 #include "game/stage/StageScene.h"
 #include "game/story/OpeningDialogueManager.h"
 #include "game/tutorial/TutorialDialogueManager.h"
@@ -17,7 +19,8 @@ AutopilotAI::AutopilotAI(Game& game, StageScene& scene, const StageData& stage)
                  OpponentAI_UICtrl::kSkipClickBtnSpeed),
       standIn_(game.scheduler(), scene.stageManager(), scene.stageUI(), 0, kStandInDelay),
       handles_(game.scheduler()),
-      reading_(game.scheduler()) {
+      reading_(game.scheduler()),
+      storyWay_(scene.storyHandler()) {
     // The panel a lesson talks about is answered once its lines have been read.
     decisions_.UICtrl.HoldWhile([this] { return Reading(); });
     StageManager& sm = scene.stageManager();
@@ -80,13 +83,27 @@ void AutopilotAI::OnPlayersTurn(int who) {
     if (who != 0 || !enabled_) return;
     // The fork listeners last one turn, as the stage screen's do.
     scene_.moveCtrl(0).OnAskDirectionEvent.Add([this](PlayerMoveCtrl& move) {
-        handles_.NextFrame(
-            [this, &move] { decisions_.selectDirectionCtrl.EvaluateDestinationTiles(move); });
+        handles_.NextFrame([this, &move] { ChooseDirection(move); });
     });
     // A turn resumed on its way runs its square's event again.
     Tile* tile = scene_.player(0).GetCurrentTile();
     if (scene_.player(0).Steps_to_go() != 0 && tile != nullptr && listening_ == nullptr)
         Listen(tile->GetEventHandler());
+}
+
+// In a run of the game the stories come first: the way to the next one is taken while one
+// is left. A stage played on its own has no stories to find, and keeps the rules' choice.
+void AutopilotAI::ChooseDirection(PlayerMoveCtrl& move) {
+    const GameManager* gm = GameManager::self();
+    const Tile* tile = move.PM.GetCurrentTile();
+    if (gm != nullptr && gm->InRun() && tile != nullptr) {
+        const int story = storyWay_.ChooseDirection(*tile, move.Possible_next_tile());
+        if (story >= 0) {
+            decisions_.selectDirectionCtrl.SelectDirection(story);
+            return;
+        }
+    }
+    decisions_.selectDirectionCtrl.EvaluateDestinationTiles(move);
 }
 
 void AutopilotAI::OnArrive(Tile* tile) {

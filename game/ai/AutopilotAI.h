@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/ai/DecisionComponents.h"
+#include "game/story/StoryWayFinder.h"
 #include "game/ui/StandInPanelPresser.h"
 #include "platform/events/Subscription.h"
 
@@ -9,13 +10,15 @@ namespace vb {
 class EventHandler;
 class Game;
 class OpeningDialogueManager;
+class PlayerMoveCtrl;
 class StageData;
 class StageScene;
 class Tile;
 
 // Plays the user's turns by the opponent's own rules, pressing the stage screen as a person
 // would: the same decision components, built on the user's state, answer the user's panels
-// through their buttons and pick the way at forks on the direction panel; the roll button is
+// through their buttons and pick the way at forks on the direction panel (in a run of the
+// game, the way to the next stage story while one is left); the roll button is
 // pressed once the controls are back, a briefing is ended with its End button and the
 // tutorial's lines are read on, the panels waiting while a lesson is read. A panel no rule
 // answers is declined after a while. For the simulator, the window's autoplay and the tests
@@ -42,6 +45,7 @@ class AutopilotAI {
     void Read();
     void Prepare(int who);
     void OnPlayersTurn(int who);
+    void ChooseDirection(PlayerMoveCtrl& move);
     void OnArrive(Tile* tile);
     void Listen(EventHandler* handler);
     void AttachHandlers(bool user);
@@ -52,6 +56,7 @@ class AutopilotAI {
     StandInPanelPresser standIn_;
     HandleGroup handles_;
     HandleGroup reading_;
+    StoryWayFinder storyWay_;
     std::vector<Subscription> subscriptions_;
     // The handler whose questions the components answer now.
     EventHandler* listening_ = nullptr;
