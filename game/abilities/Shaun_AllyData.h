@@ -16,7 +16,7 @@ class Shaun_AllyData {
     static void ApplyEffect(const AllyBaseData& ally, PlayerSessionDataManager& current,
                             bool apply);
     static void UseAbility();
-    // Whether P held Shaun at the start of the turn (the saved name list, as the rules ask).
+    // Whether P holds Shaun now.
     static bool IsAllyOf(const PlayerSessionDataManager& P);
 };
 

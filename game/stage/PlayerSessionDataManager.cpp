@@ -280,9 +280,12 @@ bool PlayerSessionDataManager::FindAlly(const AllyBaseData* ally) const {
     return std::find(allies_.begin(), allies_.end(), ally) != allies_.end();
 }
 
+// The allies held now, not the name list of the last save: an alliance formed this turn
+// counts at once.
 bool PlayerSessionDataManager::FindAlly(std::string_view allyName) const {
-    const auto& names = _data._ally_names;
-    return !allies_.empty() && std::find(names.begin(), names.end(), allyName) != names.end();
+    return std::any_of(allies_.begin(), allies_.end(), [allyName](const AllyBaseData* ally) {
+        return ally->character_name() == allyName;
+    });
 }
 
 const AllyBaseData* PlayerSessionDataManager::GetAlly(int idx) const {

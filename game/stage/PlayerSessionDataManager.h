@@ -116,7 +116,7 @@ class PlayerSessionDataManager {
     void AddAlly(const AllyBaseData* ally);
     void RemoveAlly(const AllyBaseData* ally);
     bool FindAlly(const AllyBaseData* ally) const;
-    // Answers for the allies held when the record was last saved or loaded.
+    // By the ally's character name.
     bool FindAlly(std::string_view allyName) const;
     int GetAlliesCount() const { return static_cast<int>(allies_.size()); }
     const AllyBaseData* GetAlly(int idx) const;

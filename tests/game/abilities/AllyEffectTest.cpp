@@ -166,13 +166,14 @@ TEST_F(AllyEffectTest, ShaunWithAPopularityFactorOutOfRangeAppliesNothing) {
     EXPECT_TRUE(log.Contains("params must be greater than 0.5 and lesser than 2.0f"));
 }
 
-TEST_F(AllyEffectTest, ShaunCountsByNameFromTheTurnStartOn) {
+TEST_F(AllyEffectTest, ShaunCountsByNameFromTheAllianceOn) {
     AllyBaseData& shaun = f.stage_data._allies_data[2];  // "尚恩"
     pm.AddAlly(&shaun);
-    EXPECT_FALSE(Shaun_AllyData::IsAllyOf(pm));  // formed in this turn
-    pm.EncodeData();                             // the next turn start saves
-    EXPECT_TRUE(Shaun_AllyData::IsAllyOf(pm));
+    EXPECT_TRUE(Shaun_AllyData::IsAllyOf(pm));  // formed in this turn, before any save
     EXPECT_FALSE(Shaun_AllyData::IsAllyOf(*f.pm[1]));
+    pm.EncodeData();
+    pm.RemoveAlly(&shaun);
+    EXPECT_FALSE(Shaun_AllyData::IsAllyOf(pm));
 }
 
 }  // namespace

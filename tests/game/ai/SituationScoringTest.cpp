@@ -142,11 +142,10 @@ TEST(SituationScoring, EachRulePutsTheSquareInItsCase) {
              s.Opponent().Total_Popularity(kPopularityThreshold - 1);
          },
          valley, W(TileCase::DV_MONSTER_NO_SHAUN_ALLY)},
-        {"a monster with Shaun, popularity at the threshold",
+        {"a monster with Shaun, allied this turn, popularity at the threshold",
          [](Fixture& s) {
              s.Valley("DV_0").SetThisStatus(DVStatus::MONSTER);
              s.Opponent().AddAlly(&s.f.stage_data._allies_data[2]);
-             s.Opponent().EncodeData();  // the ally's name is looked up in the record
              s.Opponent().Total_Popularity(kPopularityThreshold);
          },
          valley, W(TileCase::DV_MONSTER_OVER_PT)},
@@ -154,7 +153,6 @@ TEST(SituationScoring, EachRulePutsTheSquareInItsCase) {
          [](Fixture& s) {
              s.Valley("DV_0").SetThisStatus(DVStatus::MONSTER);
              s.Opponent().AddAlly(&s.f.stage_data._allies_data[2]);
-             s.Opponent().EncodeData();  // the ally's name is looked up in the record
              s.Opponent().Total_Popularity(kPopularityThreshold - 1);
          },
          valley, W(TileCase::DV_MONSTER_UNDER_PT)},

@@ -159,7 +159,7 @@ TEST_F(PlayerSessionDataManagerTest, DroppingTheShieldEndsTheShieldAbilitysTurns
     EXPECT_EQ(shield_events, std::vector<bool>{false});
 }
 
-TEST_F(PlayerSessionDataManagerTest, AlliesAreLimitedAndFoundByNameAsOfTheLastSave) {
+TEST_F(PlayerSessionDataManagerTest, AlliesAreLimitedAndFoundByNameAsSoonAsTheyJoinOrLeave) {
     const auto& allies = f.stage_data._allies_data;
     pm.AddAlly(&allies[0]);
     pm.AddAlly(&allies[0]);
@@ -167,9 +167,13 @@ TEST_F(PlayerSessionDataManagerTest, AlliesAreLimitedAndFoundByNameAsOfTheLastSa
     pm.AddAlly(&allies[2]);
     EXPECT_EQ(pm.GetAlliesCount(), 2);
     EXPECT_TRUE(pm.FindAlly(&allies[1]));
-    EXPECT_FALSE(pm.FindAlly("貝莉"));  // the name list is refreshed by the save
+    // Before any save: the alliance counts within the turn it was formed.
+    EXPECT_TRUE(pm.FindAlly(allies[1].character_name()));
+    EXPECT_FALSE(pm.FindAlly(allies[2].character_name()));
     pm.EncodeData();
-    EXPECT_TRUE(pm.FindAlly("貝莉"));
+    pm.RemoveAlly(&allies[1]);
+    EXPECT_FALSE(pm.FindAlly(allies[1].character_name()));  // the saved names do not keep it
+    pm.AddAlly(&allies[1]);
     pm.RemoveAlly(&allies[0]);
     EXPECT_EQ(pm.GetAlly(0), &allies[1]);
     EXPECT_EQ(pm.GetAlly(1), nullptr);
@@ -227,6 +231,7 @@ TEST_F(PlayerSessionDataManagerTest, EmptyPreviousNameAndUnknownAllyLoadAsNone) 
     EXPECT_EQ(pm.GetPrevTile(), nullptr);
     ASSERT_EQ(pm.GetAlliesCount(), 1);
     EXPECT_EQ(pm.GetAlly(0)->character_name(), "貝莉");
+    EXPECT_FALSE(pm.FindAlly("無名氏"));  // a name the stage does not know is no ally
 }
 
 TEST_F(PlayerSessionDataManagerTest, RefusesARecordThatDoesNotFitTheStage) {

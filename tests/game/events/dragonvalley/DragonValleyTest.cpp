@@ -27,12 +27,11 @@ struct DragonValleyTest : test::FortuneFixture {
         Valley(i).SetThisStatus(status);
         Handler(i).SpawnSomething();
     }
-    // Candidate who allied with 尚恩 at the start of its turn.
+    // Candidate who allied with 尚恩, in this very turn.
     void AllyWithShaun(int who) {
         shaun._kind = AllyKind::SHAUN;
         shaun._character_definition._character_name = MonsterCursadeEvent::kShaunName;
         P(who).AddAlly(&shaun);
-        P(who).EncodeData();
     }
     AllyBaseData shaun;
 };
