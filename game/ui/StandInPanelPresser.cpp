@@ -1,7 +1,5 @@
 #include "game/ui/StandInPanelPresser.h"
 
-#include <algorithm>
-
 #include "game/app/ButtonClickOnce.h"
 #include "game/events/BaseStagePanel.h"
 #include "game/stage/PlayerSessionDataManager.h"
@@ -40,8 +38,7 @@ void StandInPanelPresser::Look(double dt) {
         return;
     }
     waited_ += dt;
-    const double delay = ui_.Skip() ? std::min(delay_, kSkipDelay) : delay_;
-    if (waited_ < delay) return;
+    if (waited_ < delay_) return;
     seen_ = nullptr;
     Press(*panel);
 }

@@ -8,18 +8,13 @@ class BaseStagePanel;
 class StageManager;
 class StageUIManager;
 
-// Answers one candidate's stage panels where no one else does: for the user's autopilot, and
-// for the opponent until its own decisions are wired in. Once one of the candidate's panels
-// has been the current one for the delay (at least a frame), it presses the first of the
-// panel's cancel, its confirm and the user's confirm that takes a press: it declines every
-// offer and acknowledges what cannot be declined (a toll, a subsidy, a sale), so the stage
-// plays on.
+// Answers one candidate's stage panels where no one else does (the user's autopilot). Once
+// one of the candidate's panels has been the current one for the delay (at least a frame), it
+// presses the first of the panel's cancel, its confirm and the user's confirm that takes a
+// press: it declines every offer and acknowledges what cannot be declined (a toll, a subsidy,
+// a sale), so the stage plays on.
 class StandInPanelPresser {
   public:
-    // The opponent's pace of presses, and the quick one while the user skips its turn.
-    static constexpr double kOpponentDelay = 0.8;
-    static constexpr double kSkipDelay = 0.1;
-
     StandInPanelPresser(Scheduler& scheduler, StageManager& sm, StageUIManager& ui, int player_idx,
                         double delay = 0);
     StandInPanelPresser(const StandInPanelPresser&) = delete;

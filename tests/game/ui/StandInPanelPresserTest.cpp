@@ -27,13 +27,12 @@ TEST_F(StandInPanelPresserTest, AcknowledgesTheTollDeclinesTheGrabAndTheOpponent
     EXPECT_EQ(Square("E_SIYI_VILLAGE_0").GetOwner(), 1);
     EXPECT_EQ(User().Money(), 2960);
     EXPECT_EQ(Opponent().Money(), 3040);
-    // The scene answers the opponent's panels for it until its decisions arrive.
+    // The opponent's turn plays on by its own decisions.
     EXPECT_TRUE(TurnOf(0, 60));
 }
 
-TEST_F(StandInPanelPresserTest, PressesAfterItsDelayOrAtTheQuickPaceWhileSkipping) {
-    StandInPanelPresser presser(game->scheduler(), SM(), UI(), 0,
-                                StandInPanelPresser::kOpponentDelay);
+TEST_F(StandInPanelPresserTest, PressesOnceThePanelHasWaitedItsDelay) {
+    StandInPanelPresser presser(game->scheduler(), SM(), UI(), 0, 0.8);
     StartAt("Core_SIYI_VILLAGE", "HQ");
     Roll(1);
     OccupyPanelCtrl* offer = WaitForPanel<OccupyPanelCtrl>();
@@ -43,16 +42,6 @@ TEST_F(StandInPanelPresserTest, PressesAfterItsDelayOrAtTheQuickPaceWhileSkippin
     Run(0.2);
     ASSERT_TRUE(TurnOf(1, 5));
     EXPECT_EQ(Square("E_SIYI_VILLAGE_0").GetOwner(), -1);
-
-    ASSERT_TRUE(TurnOf(0, 60));
-    Run(0.5);
-    UI().SkipOpponentTurn(true);
-    // The user's next stop: the square beside it, still free.
-    Roll(1);
-    offer = WaitForPanel<OccupyPanelCtrl>();
-    ASSERT_NE(offer, nullptr);
-    Run(0.2);
-    EXPECT_EQ(OccupyPanelCtrl::self(), nullptr);  // pressed, and gone at once in the skip style
 }
 
 TEST_F(StandInPanelPresserTest, SwitchedOffItLeavesThePanelOpen) {
