@@ -1,7 +1,9 @@
 #pragma once
 
 #include "game/ai/DecisionComponents.h"
+#include "game/ai/OpponentAI_ShowAbilityCardPanelCtrl.h"
 #include "game/ai/OpponentAI_TurnScript.h"
+#include "game/ai/OpponentAI_UseAbilityCtrl.h"
 #include "platform/events/Subscription.h"
 
 namespace vb {
@@ -12,9 +14,10 @@ class PlayerTurnCtrl;
 class StageData;
 class StageManager;
 
-// The computer opponent of one stage scene: its input layer, its decision components and its
-// turn script, plugged into the opponent's turn and move controllers and, at every session
-// load, into the event handlers the board's squares have then.
+// The computer opponent of one stage scene: its input layer, its decision components, its
+// ability card and its turn script, plugged into the opponent's turn, move and ability
+// controllers and, at every session load, into the event handlers the board's squares have
+// then.
 class OpponentAI : public DecisionComponents {
   public:
     OpponentAI(Game& game, StageManager& sm, Board& board, const StageData& stage,
@@ -23,9 +26,13 @@ class OpponentAI : public DecisionComponents {
     OpponentAI(const OpponentAI&) = delete;
     OpponentAI& operator=(const OpponentAI&) = delete;
 
+    OpponentAI_ShowAbilityCardPanelCtrl abilityCard;
+    OpponentAI_UseAbilityCtrl useAbilityCtrl;
     OpponentAI_TurnScript turnScript;
 
   private:
+    void OfferAbilities();
+
     PlayerTurnCtrl& turnCtrl_;
     Subscription loaded_;
 };

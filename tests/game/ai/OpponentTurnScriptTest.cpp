@@ -2,6 +2,7 @@
 // never leaving the turn hanging: a script that cannot be read, fails, breaks out of its
 // sandbox or runs away is logged and replaced by a plain roll.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -88,12 +89,37 @@ TEST_F(OpponentTurnScript, AScriptThatCannotBeReadLeavesPlainRolls) {
     EXPECT_EQ(rolls.size(), 1u);
 }
 
-TEST_F(OpponentTurnScript, TheShippedScriptRollsAfterItsPause) {
-    OpponentAI_TurnScript script(scheduler, resources, turn);
-    ASSERT_TRUE(script.Loaded());
-    PlayTurn();
-    EXPECT_EQ(rolls.size(), 1u);
-    EXPECT_FALSE(log.Contains("a plain roll"));
+// The shipped script rolls after its pause, or, once it has fired an ability, 0.3 s after
+// the use is over, however long that takes.
+TEST_F(OpponentTurnScript, TheShippedScriptRollsOnceAnyAbilityUseIsOver) {
+    struct Case {
+        bool ready;
+        double finished_at;
+        double rolled_at;
+    };
+    // The dice's own settling time, the same after every call of RollDice().
+    std::optional<double> settling;
+    for (Case c : {Case{false, 0, 0.5}, Case{true, 2.3, 2.6}, Case{true, 7, 7.3}}) {
+        SCOPED_TRACE(c.finished_at);
+        rolls.clear();
+        const double start = scheduler.Now();
+        OpponentAI_TurnScript script(scheduler, resources, turn);
+        ASSERT_TRUE(script.Loaded());
+        int asked = 0;
+        script.host().Register("CheckCanUse", [&] {
+            ++asked;
+            return c.ready;
+        });
+        script.host().RegisterCondition("AbilityUseFinished",
+                                        [&] { return scheduler.Now() - start >= c.finished_at; });
+        PlayTurn(10);
+        turn.EndTurn();
+        EXPECT_EQ(asked, 1);
+        ASSERT_EQ(rolls.size(), 1u);
+        if (!settling) settling = rolls[0] - start - c.rolled_at;
+        EXPECT_NEAR(rolls[0] - start - c.rolled_at, *settling, 0.021);
+        EXPECT_FALSE(log.Contains("a plain roll"));
+    }
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "game/tutorial/TutorialAgent_Electoral.h"
 #include "game/tutorial/TutorialAgent_HQ.h"
 #include "game/tutorial/TutorialAgent_StageStart.h"
+#include "game/tutorial/TutorialDialogueManager.h"
 #include "platform/files/MemoryFileSystem.h"
 #include "platform/log/Log.h"
 
@@ -60,7 +61,15 @@ TEST(FirstStageLessons, TheAutopilotIsTaughtEveryLessonOnceWithItsLinesInOrder) 
     StageRun run(content.data, StageRun::Options{.stage = 0, .seed = 3}, &files);
     std::string error;
     ASSERT_TRUE(run.Prepare(error)) << error;
+    // The lessons are the user's: none speaks while the opponent plays, abilities and all.
+    int opponent_lines = 0, opponent_abilities = 0;
+    run.scene().tutorial().dialogue().OnLineIdxShownEvent.Add(
+        [&](int) { opponent_lines += run.scene().stageSession().WhoseTurn() == 1; });
+    run.scene().player(1).OnAbilityRemainingEffectiveTurnChangedEvent.Add(
+        [&](int, bool in_use) { opponent_abilities += in_use; });
     ASSERT_EQ(run.Play(), StageRun::Outcome::Voted);
+    EXPECT_GT(opponent_abilities, 0);
+    EXPECT_EQ(opponent_lines, 0);
 
     const std::vector<std::string> lines = log.texts();
     std::vector<std::string> done;
