@@ -93,8 +93,9 @@ TEST(PlayCommand, PlaysSomeDaysLeavesTheFilesAndResumesFromThem) {
 
     RunResult to_the_end = RunSim(common + " --resume");
     ASSERT_EQ(to_the_end.exit_code, 0) << to_the_end.output;
-    // Both sides play by the opponent's rules on this small ring, its squares of fortune too.
-    EXPECT_NE(to_the_end.output.find("voting day: won (1184 to 75)"), std::string::npos)
+    // Both sides play by the opponent's rules on this small ring, its squares of fortune too,
+    // and the opponent fires its abilities.
+    EXPECT_NE(to_the_end.output.find("voting day: won (1340 to -172)"), std::string::npos)
         << to_the_end.output;
     EXPECT_FALSE(fs::exists(folder.Path("save/StageSessionData")));
 
