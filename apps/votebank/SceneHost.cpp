@@ -11,15 +11,17 @@
 #include "game/app/SceneTags.h"
 #include "game/app/StageSessionScene.h"
 #include "game/stage/StageScene.h"
+#include "game/story/DialogueScene.h"
 
 namespace vb {
 
 SceneHost::SceneHost(Game& game, ui::UIModel&, GameWindow& window, bool autoplay)
-    : game_(game), window_(window), autoplay_(autoplay) {
+    : game_(game), window_(window), autoplay_(autoplay), autoplayHandles_(game.scheduler()) {
     loaded_ = game.scenes().sceneLoaded.Subscribe([this](const std::string&) { OnSceneLoaded(); });
     unloading_ = game.scenes().sceneUnloading.Subscribe([this](const std::string&) {
         window_.board().Show(nullptr);
         traced_.clear();
+        autoplayHandles_.CancelAll();
     });
 }
 
@@ -36,10 +38,20 @@ void SceneHost::StartFirstScene(const std::string& firstScene) {
 }
 
 void SceneHost::OnSceneLoaded() {
+    if (auto* story = dynamic_cast<DialogueScene*>(game_.scenes().ActiveScene())) {
+        if (autoplay_) SkipStory(story->dialogue);
+        return;
+    }
     auto* stage = dynamic_cast<StageSessionScene*>(game_.scenes().ActiveScene());
     if (stage == nullptr) return;
     stage->stage().userAutopilot().SetEnabled(autoplay_);
     window_.board().Show(&stage->stage());
+}
+
+// A story met while autoplaying runs in skip mode to its end, and the flow goes on.
+void SceneHost::SkipStory(DialogueManager& dialogue) {
+    autoplayHandles_.WaitUntil([&dialogue] { return dialogue.Playing(); },
+                               [&dialogue] { dialogue.SkipBtn->Submit(); });
 }
 
 std::string_view SceneHost::ActiveScene() const {

@@ -3,10 +3,12 @@
 #include <string>
 #include <string_view>
 
+#include "platform/clock/HandleGroup.h"
 #include "platform/events/Subscription.h"
 
 namespace vb {
 
+class DialogueManager;
 class Game;
 class GameWindow;
 
@@ -36,11 +38,13 @@ class SceneHost {
 
   private:
     void OnSceneLoaded();
+    void SkipStory(DialogueManager& dialogue);
 
     Game& game_;
     GameWindow& window_;
-    // The autopilot plays the user's side of every stage.
+    // The autopilot plays the user's side of every stage, and the stories are skipped.
     bool autoplay_;
+    HandleGroup autoplayHandles_;
     Subscription loaded_;
     Subscription unloading_;
     Subscription taps_;
