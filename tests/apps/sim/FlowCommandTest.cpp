@@ -1,32 +1,16 @@
-#include <sys/wait.h>
-
 #include <algorithm>
-#include <array>
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "tests/apps/sim/SimRun.h"
+
 namespace {
 
-struct RunResult {
-    int exit_code;
-    std::string output;  // stdout and stderr together
-};
-
-RunResult RunSim(const std::string& args) {
-    const std::string command = std::string(VOTEBANK_SIM_PATH) + " " + args + " 2>&1";
-    std::FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return {-1, ""};
-    std::string output;
-    std::array<char, 4096> buffer;
-    while (std::size_t n = std::fread(buffer.data(), 1, buffer.size(), pipe)) {
-        output.append(buffer.data(), n);
-    }
-    const int status = pclose(pipe);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
-}
+using vb::test::RunResult;
+using vb::test::RunSim;
 
 // The scene names of the lines the flow prints for each scene it enters, in order.
 std::vector<std::string> Scenes(const std::string& output) {

@@ -1,6 +1,3 @@
-#include <sys/wait.h>
-
-#include <array>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -8,7 +5,9 @@
 #include <string>
 
 #include <gtest/gtest.h>
+
 #include <nlohmann/json.hpp>
+#include "tests/apps/sim/SimRun.h"
 
 #include "tests/game/board/TestBoards.h"
 #include "tests/platform/files/TempFolder.h"
@@ -17,24 +16,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct RunResult {
-    int exit_code;
-    std::string output;  // stdout and stderr together
-};
-
-// stderr goes with stdout unless told where else.
-RunResult RunSim(const std::string& args, const std::string& stderr_to = "&1") {
-    const std::string command = std::string(VOTEBANK_SIM_PATH) + " " + args + " 2>" + stderr_to;
-    std::FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return {-1, ""};
-    std::string output;
-    std::array<char, 4096> buffer;
-    while (std::size_t n = std::fread(buffer.data(), 1, buffer.size(), pipe)) {
-        output.append(buffer.data(), n);
-    }
-    const int status = pclose(pipe);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
-}
+using vb::test::RunResult;
+using vb::test::RunSim;
 
 std::string ReadAll(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
