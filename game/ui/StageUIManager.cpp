@@ -113,7 +113,7 @@ VotingResultPanelCtrl& StageUIManager::ShowVotingResultPanel(bool win,
     auto& panel = InstantiateStagePanel<VotingResultPanelCtrl>(
         *sm->StageData(),
         std::array<const PlayerSessionDataManager*, 2>{sm->GetPlayerData(0), sm->GetPlayerData(1)});
-    handles_.Start(panel.Vote(win, first_time_stage_clear));
+    panel.StartVote(win, first_time_stage_clear);
     panel.OnConfirmBtnClickedEvent.Add([sm] { sm->SessionEnd(); });
     return panel;
 }

@@ -64,6 +64,10 @@ Routine VotingResultPanelCtrl::Vote(bool win, bool first_time_stage_clear) {
     ShowResult(win, first_time_stage_clear);
 }
 
+void VotingResultPanelCtrl::StartVote(bool win, bool first_time_stage_clear) {
+    handles().Start(Vote(win, first_time_stage_clear));
+}
+
 Routine VotingResultPanelCtrl::CountVotes() {
     // Both count in the same frames.
     handles().Start(PopularityCounter[0]->StartCount(PM_[0] ? PM_[0]->Total_Popularity() : 0));

@@ -40,6 +40,8 @@ class VotingResultPanelCtrl : public BaseStagePanel {
     // The heads and the open sound; the show itself opens the panel.
     void OpenPanel(bool skip) override;
     Routine Vote(bool win, bool first_time_stage_clear);
+    // Plays the show on the panel's own clock, so a panel that goes mid-count stops it.
+    void StartVote(bool win, bool first_time_stage_clear);
     Routine CountVotes();
     void EndCounting();
     void ShowResult(bool win, bool first_time_stage_clear);
