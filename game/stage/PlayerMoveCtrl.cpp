@@ -67,7 +67,8 @@ void PlayerMoveCtrl::SearchDestinations() {
 
 // One frame of the depth-first search: square S, entered from B, distance steps from the
 // start, with the record in hand and the first step's direction. Distances are the frame's
-// own, so a walk round a loop back onto a square it has crossed still counts true.
+// own, so a walk round a loop back onto a square it has crossed still counts true; a walk
+// back through the start keeps the first step it took.
 void PlayerMoveCtrl::Search(Tile* S, Tile* B, int distance, std::size_t record, int direction) {
     if (distance >= search_steps_) {
         _destination_tiles.push_back(S);
@@ -90,7 +91,7 @@ void PlayerMoveCtrl::Search(Tile* S, Tile* B, int distance, std::size_t record, 
             R.passBy_cores.push_back(N->GetRegion());
         }
         if (N->GetTileType() == TileType::HEADQUARTER) R.passBy_HQ = true;
-        Search(N, S, distance + 1, record, S == search_start_ ? k : direction);
+        Search(N, S, distance + 1, record, distance == 0 ? k : direction);
     }
 }
 

@@ -152,6 +152,28 @@ TEST(PlayerMoveCtrlTest, WalkRoundALoopEndsExactlyTheRollAway) {
     EXPECT_EQ(f.DestinationNames(), (std::vector<std::string>{"C", "E", "H"}));
 }
 
+// A walk round a loop back through the start keeps the first step it took: how it leaves the
+// start again is no first step (here one is the way back, a button the panel never offers).
+// P <-> S; S, B, C, A a one-way loop from S's UP; S, D, E, F, G, H one way on from its DOWN.
+TEST(PlayerMoveCtrlTest, AWalkBackThroughTheStartKeepsItsFirstStep) {
+    MoveFixture f;
+    for (const char* name : {"P", "S", "A", "B", "C", "D", "E", "F", "G", "H"})
+        f.board.Add(name);
+    f.board.Join("P", RIGHT, "S");
+    f.board.Link("S", UP, "B");
+    f.board.Link("B", RIGHT, "C");
+    f.board.Link("C", DOWN, "A");
+    f.board.Link("A", LEFT, "S");
+    f.board.Link("S", DOWN, "D");
+    for (auto [a, b] : {std::pair{"D", "E"}, {"E", "F"}, {"F", "G"}, {"G", "H"}})
+        f.board.Link(a, RIGHT, b);
+    f.Place("S", 5, "P");
+
+    f.move->CheckDirection();
+    EXPECT_EQ(f.DestinationNames(), (std::vector<std::string>{"B", "D", "P", "H"}));
+    EXPECT_EQ(f.move->Destination_tiles_directions(), (std::vector<int>{UP, UP, UP, DOWN}));
+}
+
 TEST(PlayerMoveCtrlTest, ForkAsksAndTheOpponentsChoiceIsAskedToo) {
     struct Choice : DirectionChoice {
         void EvaluateDestinationTiles(PlayerMoveCtrl& m) override {
