@@ -17,6 +17,7 @@ AutopilotAI::AutopilotAI(Game& game, StageScene& scene, const StageData& stage)
     : scene_(scene),
       decisions_(game, scene.player(0), scene.board(), stage,
                  OpponentAI_UICtrl::kSkipClickBtnSpeed),
+      useAbility_(game.scheduler(), scene.abilityCtrl(0), scene.abilityPanel(), decisions_.UICtrl),
       standIn_(game.scheduler(), scene.stageManager(), scene.stageUI(), 0, kStandInDelay),
       handles_(game.scheduler()),
       reading_(game.scheduler()),
@@ -49,6 +50,7 @@ void AutopilotAI::SetEnabled(bool enabled) {
     enabled_ = enabled;
     if (enabled) return;
     handles_.CancelAll();
+    useAbility_.Cancel();
     standIn_.SetEnabled(false);
     Prepare(1);
 }
@@ -128,10 +130,22 @@ void AutopilotAI::AttachHandlers(bool user) {
     attached_ = user;
 }
 
+// Once the controls are back: the first ready ability, as the opponent's turn script fires
+// its own, then the roll when that use is over.
 void AutopilotAI::Roll() {
     if (!enabled_) return;
     ui::Button& roll = scene_.userUI().RollDiceBtn;
-    handles_.WaitUntil([&roll] { return roll.CanPress(); }, [&roll] { roll.Submit(); });
+    handles_.WaitUntil(
+        [&roll] { return roll.CanPress(); },
+        [this, &roll] {
+            if (!useAbility_.CheckCanUse()) {
+                roll.Submit();
+                return;
+            }
+            handles_.WaitUntil(
+                [this, &roll] { return useAbility_.UseFinished() && roll.CanPress(); },
+                [&roll] { roll.Submit(); });
+        });
 }
 
 }  // namespace vb

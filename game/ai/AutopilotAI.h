@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/ai/AutopilotAI_UseAbilityCtrl.h"
 #include "game/ai/DecisionComponents.h"
 #include "game/story/StoryWayFinder.h"
 #include "game/ui/StandInPanelPresser.h"
@@ -20,9 +21,10 @@ class Tile;
 // through their buttons and pick the way at forks on the direction panel (in a run of the
 // game, the way to the next stage story while one is left); the roll button is
 // pressed once the controls are back, a briefing is ended with its End button and the
-// tutorial's lines are read on, the panels waiting while a lesson is read. A panel no rule
-// answers is declined after a while. For the simulator, the window's autoplay and the tests
-// that do not script the user's presses; switched off, it presses nothing.
+// tutorial's lines are read on, the panels waiting while a lesson is read. Before the roll
+// the first ready ability is fired through its button and card, as the opponent fires its own. A
+// panel no rule answers is declined after a while. For the simulator, the window's autoplay and the
+// tests that do not script the user's presses; switched off, it presses nothing.
 class AutopilotAI {
   public:
     // How long a panel may wait for a rule before the stand-in declines it.
@@ -53,6 +55,7 @@ class AutopilotAI {
 
     StageScene& scene_;
     DecisionComponents decisions_;
+    AutopilotAI_UseAbilityCtrl useAbility_;
     StandInPanelPresser standIn_;
     HandleGroup handles_;
     HandleGroup reading_;
