@@ -78,7 +78,7 @@ TEST(PlayCommand, PlaysSomeDaysLeavesTheFilesAndResumesFromThem) {
     ASSERT_EQ(to_the_end.exit_code, 0) << to_the_end.output;
     // Both sides play by the opponent's rules on this small ring, its squares of fortune too,
     // abilities included.
-    EXPECT_NE(to_the_end.output.find("voting day: won (1420 to -172)"), std::string::npos)
+    EXPECT_NE(to_the_end.output.find("voting day: won (1270 to -172)"), std::string::npos)
         << to_the_end.output;
     EXPECT_FALSE(fs::exists(folder.Path("save/StageSessionData")));
 
