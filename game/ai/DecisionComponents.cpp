@@ -18,10 +18,8 @@ namespace {
 
 // A handler of this kind gets the listener when attaching, none when detaching.
 template <class Handler, class Listener>
-void Attach(EventHandler* handler, Listener& listener, bool attach) {
-    if (auto* typed = dynamic_cast<Handler*>(handler)) {
-        typed->SetOpponentAI(attach ? &listener : nullptr);
-    }
+void Attach(Handler* typed, Listener& listener, bool attach) {
+    if (typed != nullptr) typed->SetOpponentAI(attach ? &listener : nullptr);
 }
 
 }  // namespace
@@ -44,15 +42,30 @@ DecisionComponents::DecisionComponents(Game& game, PlayerSessionDataManager& pm,
                          &supervisorOptions,   &dvOptions,   nullptr};
 }
 
+DecisionComponents::TypedHandler::TypedHandler(EventHandler* h)
+    : handler(h),
+      type(h != nullptr ? &typeid(*h) : nullptr),
+      electoral(dynamic_cast<ElectoralTileEventHandler*>(h)),
+      core(dynamic_cast<CoreTileEventHandler*>(h)),
+      hq(dynamic_cast<HeadquarterEventHandler*>(h)),
+      destiny(dynamic_cast<DestinyTileEventHandler*>(h)),
+      supervisor(dynamic_cast<SupervisorEventHandler*>(h)),
+      dv(dynamic_cast<DragonValleyEventHandler*>(h)) {}
+
 void DecisionComponents::AttachHandlers(bool attach) {
-    for (const auto& tile : board_.Tiles()) {
-        EventHandler* h = tile->GetEventHandler();
-        Attach<ElectoralTileEventHandler>(h, electoralOptions, attach);
-        Attach<CoreTileEventHandler>(h, coreOptions, attach);
-        Attach<HeadquarterEventHandler>(h, HQOptions, attach);
-        Attach<DestinyTileEventHandler>(h, destinyOptions, attach);
-        Attach<SupervisorEventHandler>(h, supervisorOptions, attach);
-        Attach<DragonValleyEventHandler>(h, dvOptions, attach);
+    const auto& tiles = board_.Tiles();
+    typed_.resize(tiles.size());
+    for (std::size_t i = 0; i < tiles.size(); ++i) {
+        EventHandler* h = tiles[i]->GetEventHandler();
+        // A handler put in since (tests do) is looked at afresh, also one in a freed one's place.
+        TypedHandler& t = typed_[i];
+        if (t.handler != h || (h != nullptr && *t.type != typeid(*h))) t = TypedHandler(h);
+        Attach(t.electoral, electoralOptions, attach);
+        Attach(t.core, coreOptions, attach);
+        Attach(t.hq, HQOptions, attach);
+        Attach(t.destiny, destinyOptions, attach);
+        Attach(t.supervisor, supervisorOptions, attach);
+        Attach(t.dv, dvOptions, attach);
     }
 }
 

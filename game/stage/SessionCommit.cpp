@@ -1,8 +1,8 @@
 #include "game/stage/SessionCommit.h"
 
-#include <algorithm>
-#include <array>
+#include <bit>
 #include <cstdint>
+#include <cstring>
 
 #include <fmt/format.h>
 
@@ -10,49 +10,61 @@ namespace vb {
 
 namespace {
 
-constexpr std::uint64_t kBasis = 14695981039346656037ull;
-constexpr std::uint64_t kPrime = 1099511628211ull;
-
-std::uint64_t Step(std::uint64_t hash, unsigned char c) {
-    return (hash ^ c) * kPrime;
-}
-
 std::string Hex(std::uint64_t hash) {
     return fmt::format("{:016x}", hash);
 }
 
+// Up to eight bytes from at, the first one lowest, whatever the machine's byte order.
+std::uint64_t Word(const char* at, std::size_t n) {
+    std::uint64_t w = 0;
+    if (n == sizeof w && std::endian::native == std::endian::little) {
+        std::memcpy(&w, at, sizeof w);
+        return w;
+    }
+    for (std::size_t k = n; k-- > 0;)
+        w = (w << 8) | static_cast<unsigned char>(at[k]);
+    return w;
+}
+
+std::uint64_t Mix(std::uint64_t h, std::uint64_t w) {
+    constexpr std::uint64_t kMul = 0x9e3779b97f4a7c15ull;
+    h = (h ^ w) * kMul;
+    return h ^ (h >> 32);
+}
+
 }  // namespace
 
-std::string SessionCommit::Hash(std::string_view text) {
-    std::uint64_t hash = kBasis;
+SessionCommit SessionCommit::Of(int generation, const std::vector<std::string>& texts) {
+    SessionCommit commit;
+    commit.generation = generation;
+    commit.hash = kWordMix;
+    for (const std::string& text : texts)
+        commit.hashes.push_back(WordMix(text));
+    return commit;
+}
+
+std::string SessionCommit::HashOf(std::string_view text) const {
+    if (hash == kWordMix) return WordMix(text);
+    if (hash == kFnv1a) return Fnv1a(text);
+    return {};
+}
+
+std::string SessionCommit::Fnv1a(std::string_view text) {
+    std::uint64_t hash = 14695981039346656037ull;
     for (unsigned char c : text)
-        hash = Step(hash, c);
+        hash = (hash ^ c) * 1099511628211ull;
     return Hex(hash);
 }
 
-// Each hash is a chain of dependent multiplies. Three chains side by side overlap in the
-// processor, so a set of files costs little more than its longest one.
-std::vector<std::string> SessionCommit::Hashes(const std::vector<std::string>& texts) {
-    std::vector<std::string> hashes;
-    for (std::size_t first = 0; first < texts.size(); first += 3) {
-        const std::size_t lanes = std::min<std::size_t>(3, texts.size() - first);
-        std::array<std::string_view, 3> t{};
-        for (std::size_t k = 0; k < lanes; ++k)
-            t[k] = texts[first + k];
-        std::array<std::uint64_t, 3> h{kBasis, kBasis, kBasis};
-        const std::size_t common = std::min({t[0].size(), t[1].size(), t[2].size()});
-        for (std::size_t p = 0; p < common; ++p) {
-            h[0] = Step(h[0], static_cast<unsigned char>(t[0][p]));
-            h[1] = Step(h[1], static_cast<unsigned char>(t[1][p]));
-            h[2] = Step(h[2], static_cast<unsigned char>(t[2][p]));
-        }
-        for (std::size_t k = 0; k < lanes; ++k) {
-            for (std::size_t p = common; p < t[k].size(); ++p)
-                h[k] = Step(h[k], static_cast<unsigned char>(t[k][p]));
-            hashes.push_back(Hex(h[k]));
-        }
-    }
-    return hashes;
+std::string SessionCommit::WordMix(std::string_view text) {
+    std::uint64_t h = 0x243f6a8885a308d3ull;
+    std::size_t pos = 0;
+    for (; pos + 8 <= text.size(); pos += 8)
+        h = Mix(h, Word(text.data() + pos, 8));
+    // The length goes in last, so texts that differ only by trailing zero bytes differ.
+    h = Mix(h, Word(text.data() + pos, text.size() - pos));
+    h = Mix(h, text.size());
+    return Hex(Mix(h, h >> 29));
 }
 
 }  // namespace vb

@@ -24,9 +24,7 @@ bool SessionFileSet::Write(const std::vector<std::string>& texts) {
     if (texts.size() != paths_.size()) return false;
     std::optional<SessionCommit> previous = ReadCommit();
     if (!Recover(previous)) return false;
-    SessionCommit commit;
-    commit.generation = previous ? previous->generation + 1 : 1;
-    commit.hashes = SessionCommit::Hashes(texts);
+    SessionCommit commit = SessionCommit::Of(previous ? previous->generation + 1 : 1, texts);
     for (std::size_t i = 0; i < paths_.size(); ++i) {
         commit.files.push_back(NameOf(i));
         if (!WriteFileAtomic(fs_, Next(i), texts[i])) return false;
@@ -62,7 +60,7 @@ bool SessionFileSet::Recover(const std::optional<SessionCommit>& commit) {
 // that never got as far as its commit.
 bool SessionFileSet::Settle(std::size_t i, const std::optional<SessionCommit>& commit) {
     std::optional<std::string> text = fs_.ReadFile(Next(i));
-    if (commit && text && SessionCommit::Hash(*text) == commit->hashes[i]) {
+    if (commit && text && commit->HashOf(*text) == commit->hashes[i]) {
         Log::Warningf("{}: finishing the save that was interrupted", NameOf(i));
         return fs_.Rename(Next(i), paths_[i]);
     }
@@ -90,7 +88,7 @@ SessionFileSet::ReadResult SessionFileSet::Read() {
     std::optional<SessionCommit> commit = ReadCommit();
     for (std::size_t i = 0; i < paths_.size(); ++i) {
         std::optional<std::string> text = fs_.ReadFile(paths_[i]);
-        if (!text || (commit && SessionCommit::Hash(*text) != commit->hashes[i])) {
+        if (!text || (commit && commit->HashOf(*text) != commit->hashes[i])) {
             result.status = Status::Damaged;
             result.error = text ? NameOf(i) + " is not the text its last save wrote"
                                 : NameOf(i) + " is missing or cannot be read";

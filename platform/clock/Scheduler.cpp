@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "platform/log/Log.h"
 
@@ -107,6 +108,10 @@ Scheduler::Handle Scheduler::Start(Routine routine) {
 }
 
 void Scheduler::Cancel(Handle handle) {
+    if (handle != 0 && handle == running_update_) {
+        update_cancelled_ = true;
+        return;
+    }
     auto it = entries_.find(handle);
     if (it == entries_.end()) return;
     if (RoutineState* state = it->second.routine_state) {
@@ -164,12 +169,11 @@ void Scheduler::RunUpdates(double dt, Handle limit) {
     for (size_t i = 0; i < updates_.size() && updates_[i].handle < limit; ++i) {
         Entry* entry = updates_[i].entry;
         if (entry == nullptr) continue;
-        // Moved out while it runs, so cancelling itself cannot destroy it mid-call.
-        auto fn = std::move(entry->update);
-        fn(dt);
-        // Cleared if it was cancelled meanwhile.
-        entry = updates_[i].entry;
-        if (entry != nullptr) entry->update = std::move(fn);
+        // Called where it is stored: cancelling itself only marks it, and it goes on return.
+        running_update_ = updates_[i].handle;
+        entry->update(dt);
+        running_update_ = 0;
+        if (std::exchange(update_cancelled_, false)) Cancel(updates_[i].handle);
     }
     CompactUpdates();
 }

@@ -56,7 +56,9 @@ class Scheduler {
     // Drops a pending entry; a routine is destroyed with everything it holds. Safe from
     // inside any callback, also for the handle that is running. Unknown handles are ignored.
     void Cancel(Handle handle);
-    bool IsPending(Handle handle) const { return entries_.contains(handle); }
+    bool IsPending(Handle handle) const {
+        return entries_.contains(handle) && !(handle == running_update_ && update_cancelled_);
+    }
 
     // Advances one frame.
     void Tick(double dt);
@@ -118,6 +120,9 @@ class Scheduler {
     std::vector<Handle> waits_;
     std::size_t gone_updates_ = 0;
     std::size_t live_waits_ = 0;
+    // The update being called, in place; a cancel from inside it waits until it returns.
+    Handle running_update_ = 0;
+    bool update_cancelled_ = false;
     std::priority_queue<Timer, std::vector<Timer>, std::greater<>> timers_;
 
     static thread_local Scheduler* self_;

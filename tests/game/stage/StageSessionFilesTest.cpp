@@ -4,6 +4,7 @@
 
 #include "game/board/DragonValleyTile.h"
 #include "game/board/ElectoralTile.h"
+#include "game/stage/SessionCommit.h"
 #include "platform/files/FaultyFileSystem.h"
 #include "platform/log/Log.h"
 #include "tests/game/stage/SessionFixture.h"
@@ -113,6 +114,30 @@ TEST(StageSessionFiles, ADamagedSetIsKeptAsideAndANewStageStarts) {
         ASSERT_TRUE(f.Save());
         f.Rebuild();
         EXPECT_TRUE(f.Load());
+    }
+}
+
+// Sets saved before commit records named their hash carry FNV-1a hashes: they still resume,
+// and a file that does not match its hash is still found out.
+TEST(StageSessionFiles, ASetCommittedWithTheOlderHashStillResumes) {
+    for (bool damaged : {false, true}) {
+        test::SessionFixture f;
+        f.Load();
+        PlayATurn(f);
+        ASSERT_TRUE(f.Save());
+        const auto saved = Texts(f);
+        std::string hashes;
+        for (const std::string& text : saved)
+            hashes += (hashes.empty() ? "\"" : ",\"") + SessionCommit::Fnv1a(text) + "\"";
+        f.fs.WriteFile(f.Path("SessionCommit"),
+                       R"({"generation":4,"files":["StageSessionData","UserSessionData",)"
+                       R"("OpponentSessionData"],"hashes":[)" +
+                           hashes + "]}");
+        if (damaged) f.fs.WriteFile(f.Path("UserSessionData"), saved[1] + " ");
+        f.Rebuild();
+        LogCapture log;
+        EXPECT_EQ(f.Load(), !damaged);
+        EXPECT_EQ(Reencoded(f) == saved, !damaged);
     }
 }
 
