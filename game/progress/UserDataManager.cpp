@@ -85,7 +85,7 @@ bool UserDataManager::LoadBackup(const std::string& filename, const std::string&
 
 bool UserDataManager::SaveData(const std::string& filename) {
     Log::Info("Write UserData");
-    std::string text = JsonEncode(data);
+    std::string text = JsonEncode(data, "UserData", record_texts_);
     if (!WriteFileAtomic(fs_, filename, text)) {
         Log::Errorf("Failed to write {}", filename);
         return false;

@@ -6,6 +6,7 @@
 
 #include "game/progress/UserData.h"
 #include "game/tutorial/TutorialType.h"
+#include "platform/json/JsonListMemo.h"
 
 namespace vb {
 
@@ -86,6 +87,8 @@ class UserDataManager {
     bool appIsQuitting = false;
     bool _isWatchingAd = false;
     UserData data;
+    // Saved at every turn start; the destiny records of the other stages do not change.
+    JsonListMemo<StageDestinyRecord> record_texts_;
     std::string load_problem_;
     static thread_local UserDataManager* _self;
 };

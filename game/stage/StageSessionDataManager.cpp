@@ -114,7 +114,7 @@ std::string StageSessionDataManager::EncodeData() {
     _data.dv_tiles.resize(_dv_tile_obj.size());
     for (std::size_t i = 0; i < _dv_tile_obj.size(); ++i)
         _data.dv_tiles[i] = _dv_tile_obj[i]->Data();
-    return JsonEncode(_data, "StageSessionData");
+    return JsonEncode(_data, "StageSessionData", tile_texts_);
 }
 
 std::optional<StageSessionData> StageSessionDataManager::DecodeData(std::string_view text,

@@ -7,6 +7,7 @@
 
 #include "game/stage/StageSessionData.h"
 #include "platform/events/Event.h"
+#include "platform/json/JsonListMemo.h"
 
 namespace vb {
 
@@ -76,6 +77,8 @@ class StageSessionDataManager {
     std::vector<ElectoralTile*> _electoral_tile_obj;
     std::vector<DragonValleyTile*> _dv_tile_obj;
     StageSessionData _data;
+    // Each turn's save changes a few squares: the others' texts are copied.
+    JsonListMemo<ElectoralTileData> tile_texts_;
     bool _first_day = false;
 
     static thread_local StageSessionDataManager* self_;

@@ -16,6 +16,14 @@ std::string JsonEncode(const T& record, std::string_view source = "JSON") {
     return JsonEncoder(source).Encode(record);
 }
 
+// The same, with the record's list of Item written through memo.
+template <class T, class Item>
+std::string JsonEncode(const T& record, std::string_view source, JsonListMemo<Item>& memo) {
+    JsonEncoder encoder(source);
+    encoder.Remember(memo);
+    return encoder.Encode(record);
+}
+
 // Reads text (a whole file) into record. On failure record is untouched and the error names
 // source (the file) and the member: UserSessionData: member "_money": expected an integer...
 template <class T>

@@ -24,6 +24,7 @@ void JsonEncoder::Write(const InstanceRef& ref) {
 }
 
 void JsonEncoder::Complain(std::string_view what) {
+    ++complaints_;
     Log::Errorf("{}: member \"{}\": {}", source_, path_.ToString(), what);
 }
 

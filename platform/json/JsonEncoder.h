@@ -3,12 +3,14 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include <fmt/format.h>
 
 #include "platform/json/EnumRange.h"
 #include "platform/json/InstanceRef.h"
+#include "platform/json/JsonListMemo.h"
 #include "platform/json/JsonPath.h"
 #include "platform/json/JsonRecord.h"
 #include "platform/json/JsonWriter.h"
@@ -30,6 +32,13 @@ class JsonEncoder {
     std::string Encode(const T& record) {
         Write(record);
         return writer_.Take();
+    }
+
+    // Lists of Item in the record (it should have one) are written through memo.
+    template <class Item>
+    void Remember(JsonListMemo<Item>& memo) {
+        memo_ = &memo;
+        memo_type_ = &typeid(Item);
     }
 
     // The visitor calls of a record's Visit.
@@ -73,7 +82,27 @@ class JsonEncoder {
 
     template <class T>
     void Write(const std::vector<T>& list) {
+        if (memo_type_ != nullptr && *memo_type_ == typeid(T))
+            return WriteRemembered(list, *static_cast<JsonListMemo<T>*>(memo_));
         WriteList(list, [&](const T& item) { Write(item); });
+    }
+
+    template <class T>
+    void WriteRemembered(const std::vector<T>& list, JsonListMemo<T>& memo) {
+        std::size_t idx = 0;
+        WriteList(list, [&](const T& item) { WriteRemembered(item, idx++, memo); });
+    }
+
+    // An item whose text had to be adjusted is written afresh each time, so it is logged each time.
+    template <class T>
+    void WriteRemembered(const T& item, std::size_t idx, JsonListMemo<T>& memo) {
+        if (const std::string* text = memo.Find(idx, item)) return writer_.Raw(*text);
+        const std::size_t start = writer_.Text().size(), complaints = complaints_;
+        Write(item);
+        if (complaints_ != complaints) return memo.Forget(idx);
+        std::string_view text = std::string_view(writer_.Text()).substr(start);
+        if (text.starts_with(',')) text.remove_prefix(1);
+        memo.Keep(idx, item, text);
     }
 
     template <class K, class V>
@@ -129,6 +158,9 @@ class JsonEncoder {
     std::string_view source_;
     JsonWriter writer_;
     JsonPath path_;
+    std::size_t complaints_ = 0;
+    void* memo_ = nullptr;
+    const std::type_info* memo_type_ = nullptr;
 };
 
 }  // namespace vb

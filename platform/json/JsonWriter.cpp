@@ -131,6 +131,11 @@ void JsonWriter::Key(std::string_view name) {
     need_comma_ = false;
 }
 
+void JsonWriter::Raw(std::string_view json) {
+    BeforeValue();
+    out_.append(json);
+}
+
 void JsonWriter::Bool(bool value) {
     BeforeValue();
     out_ += value ? "true" : "false";

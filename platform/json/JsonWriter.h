@@ -24,6 +24,9 @@ class JsonWriter {
     // Answers false when text was not valid UTF-8: each bad byte is written as U+FFFD.
     bool String(std::string_view text);
 
+    // A value written before, as it stands.
+    void Raw(std::string_view json);
+
     const std::string& Text() const { return out_; }
     std::string Take() { return std::move(out_); }
 

@@ -1,5 +1,6 @@
 #include <cfloat>
 #include <cstring>
+#include <functional>
 #include <limits>
 #include <string>
 
@@ -249,6 +250,43 @@ TEST(JsonCodec, WritingAdjustsValuesTheReaderWouldRefuseAndSaysSo) {
               }));
     SampleRecord back;
     EXPECT_TRUE(JsonDecode(text, back, "Sample").ok);
+}
+
+struct Shelf {
+    int _day = 0;
+    std::vector<SampleRecord> _items;
+
+    template <class V>
+    void Visit(V& v) {
+        v("_day", _day);
+        v("_items", _items);
+    }
+};
+
+// A list written through a memo reads exactly as one written afresh, after any change, and an
+// item that had to be adjusted is reported at every save, not only the first.
+TEST(JsonCodec, AListWrittenThroughAMemoIsTheSameTextAsAFreshOne) {
+    JsonListMemo<SampleRecord> memo;
+    Shelf shelf{1, {Filled(), SampleRecord{}, Filled()}};
+    const std::vector<std::function<void()>> edits = {
+        [] {},
+        [&] { shelf._items[1]._name = "改"; },
+        [&] { shelf._day = 2; },
+        [&] { shelf._items.push_back(SampleRecord{}); },
+        [&] { shelf._items.erase(shelf._items.begin()); },
+        [&] { shelf._items.clear(); },
+        [&] { shelf._items = {Filled()}; },
+    };
+    for (std::size_t i = 0; i < edits.size(); ++i) {
+        edits[i]();
+        EXPECT_EQ(JsonEncode(shelf, "Shelf", memo), JsonEncode(shelf, "Shelf")) << i;
+    }
+    shelf._items[0]._crystals = 12;
+    for (int save = 0; save < 2; ++save) {
+        LogCapture log;
+        EXPECT_EQ(JsonEncode(shelf, "Shelf", memo), JsonEncode(shelf, "Shelf"));
+        EXPECT_EQ(log.texts().size(), 2u) << save;
+    }
 }
 
 }  // namespace
