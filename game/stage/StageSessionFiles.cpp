@@ -12,7 +12,12 @@ StageSessionFiles::StageSessionFiles(FileSystem& fs, std::string stage_path, std
 
 bool StageSessionFiles::Save(StageSessionDataManager& stage, PlayerSessionDataManager& user,
                              PlayerSessionDataManager& opponent) {
-    return set_.Write({stage.EncodeData(), user.EncodeData(), opponent.EncodeData()});
+    std::vector<std::string> texts;
+    texts.reserve(3);
+    texts.push_back(stage.EncodeData());
+    texts.push_back(user.EncodeData());
+    texts.push_back(opponent.EncodeData());
+    return set_.Write(texts);
 }
 
 bool StageSessionFiles::Load(StageSessionDataManager& stage, PlayerSessionDataManager& user,

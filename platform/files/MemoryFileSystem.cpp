@@ -48,9 +48,11 @@ bool MemoryFileSystem::WriteFile(const std::string& path, std::string_view text)
 bool MemoryFileSystem::Rename(const std::string& from, const std::string& to) {
     auto it = files_.find(from);
     if (it == files_.end()) return Fail(ENOENT);
-    std::string text = std::move(it->second);
-    files_.erase(it);
-    files_[to] = std::move(text);
+    if (from == to) return true;
+    files_.erase(to);
+    auto node = files_.extract(it);
+    node.key() = to;
+    files_.insert(std::move(node));
     return true;
 }
 

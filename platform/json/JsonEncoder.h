@@ -37,6 +37,8 @@ class JsonEncoder {
     // Lists of Item in the record (it should have one) are written through memo.
     template <class Item>
     void Remember(JsonListMemo<Item>& memo) {
+        // The list is most of such a record: its last size saves growing the text step by step.
+        writer_.Reserve(memo.Bytes() * 5 / 4 + 256);
         memo_ = &memo;
         memo_type_ = &typeid(Item);
     }

@@ -20,13 +20,19 @@ class JsonListMemo {
         return &kept_[idx]->text;
     }
     void Keep(std::size_t idx, const T& item, std::string_view text) {
+        Forget(idx);
         if (idx >= kept_.size()) kept_.resize(idx + 1);
         kept_[idx].emplace(Kept{item, std::string(text)});
+        bytes_ += text.size();
     }
     // Item idx is written afresh next time too (its text was adjusted and logged).
     void Forget(std::size_t idx) {
-        if (idx < kept_.size()) kept_[idx].reset();
+        if (idx >= kept_.size() || !kept_[idx]) return;
+        bytes_ -= kept_[idx]->text.size();
+        kept_[idx].reset();
     }
+    // The length of the texts kept, about what the next encode of the list writes.
+    std::size_t Bytes() const { return bytes_; }
 
   private:
     struct Kept {
@@ -34,6 +40,7 @@ class JsonListMemo {
         std::string text;
     };
     std::vector<std::optional<Kept>> kept_;
+    std::size_t bytes_ = 0;
 };
 
 }  // namespace vb

@@ -24,6 +24,7 @@ class JsonWriter {
     // Answers false when text was not valid UTF-8: each bad byte is written as U+FFFD.
     bool String(std::string_view text);
 
+    void Reserve(std::size_t bytes) { out_.reserve(bytes); }
     // A value written before, as it stands.
     void Raw(std::string_view json);
 
