@@ -423,7 +423,7 @@ std::string PlayerSessionDataManager::EncodeData() {
         _data._ally_names.push_back(ally->character_name());
         _data._allies.push_back({InstanceIdOf(ally)});
     }
-    return JsonEncode(_data, name_);
+    return JsonEncode(_data, name_, region_texts_);
 }
 
 bool PlayerSessionDataManager::SaveData(const std::string& filename) {

@@ -9,6 +9,7 @@
 #include "game/abilities/BaseAbility.h"
 #include "game/stage/PlayerSessionData.h"
 #include "platform/events/Event.h"
+#include "platform/json/JsonListMemo.h"
 
 namespace vb {
 
@@ -191,6 +192,8 @@ class PlayerSessionDataManager {
     const CharacterDefinition* playerDefinition = nullptr;
     std::vector<std::unique_ptr<BaseAbility>> _abilities;
     PlayerSessionData _data;
+    // The region multipliers are most of a save and seldom change.
+    JsonListMemo<Parameters> region_texts_;
     Tile* current_tile_ = nullptr;
     Tile* prev_tile_ = nullptr;
     std::vector<const AllyBaseData*> allies_;

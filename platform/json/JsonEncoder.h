@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -34,10 +35,11 @@ class JsonEncoder {
         return writer_.Take();
     }
 
-    // Lists of Item in the record (it should have one) are written through memo.
+    // The items of the record's list, or map's values, of Item (it should have one) are
+    // written through memo.
     template <class Item>
     void Remember(JsonListMemo<Item>& memo) {
-        // The list is most of such a record: its last size saves growing the text step by step.
+        // The items are most of such a record: its last size saves growing the text step by step.
         writer_.Reserve(memo.Bytes() * 5 / 4 + 256);
         memo_ = &memo;
         memo_type_ = &typeid(Item);
@@ -84,15 +86,18 @@ class JsonEncoder {
 
     template <class T>
     void Write(const std::vector<T>& list) {
-        if (memo_type_ != nullptr && *memo_type_ == typeid(T))
-            return WriteRemembered(list, *static_cast<JsonListMemo<T>*>(memo_));
-        WriteList(list, [&](const T& item) { Write(item); });
+        std::size_t idx = 0;
+        WriteList(list, [&](const T& item) { WriteItem(item, idx++); });
     }
 
+    // Item idx of a list or of a map's values.
     template <class T>
-    void WriteRemembered(const std::vector<T>& list, JsonListMemo<T>& memo) {
-        std::size_t idx = 0;
-        WriteList(list, [&](const T& item) { WriteRemembered(item, idx++, memo); });
+    void WriteItem(const T& item, std::size_t idx) {
+        if constexpr (std::equality_comparable<T>) {
+            if (memo_type_ != nullptr && *memo_type_ == typeid(T))
+                return WriteRemembered(item, idx, *static_cast<JsonListMemo<T>*>(memo_));
+        }
+        Write(item);
     }
 
     // An item whose text had to be adjusted is written afresh each time, so it is logged each time.
@@ -118,8 +123,9 @@ class JsonEncoder {
         path_.Pop();
         BeginMember("m_values");
         writer_.BeginArray();
+        std::size_t idx = 0;
         for (const auto& entry : map)
-            Write(entry.second);
+            WriteItem(entry.second, idx++);
         writer_.EndArray();
         path_.Pop();
         writer_.EndObject();

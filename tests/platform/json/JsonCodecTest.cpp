@@ -255,11 +255,13 @@ TEST(JsonCodec, WritingAdjustsValuesTheReaderWouldRefuseAndSaysSo) {
 struct Shelf {
     int _day = 0;
     std::vector<SampleRecord> _items;
+    SerializableMap<int, Mood> _moods;
 
     template <class V>
     void Visit(V& v) {
         v("_day", _day);
         v("_items", _items);
+        v("_moods", _moods);
     }
 };
 
@@ -280,6 +282,12 @@ TEST(JsonCodec, AListWrittenThroughAMemoIsTheSameTextAsAFreshOne) {
     for (std::size_t i = 0; i < edits.size(); ++i) {
         edits[i]();
         EXPECT_EQ(JsonEncode(shelf, "Shelf", memo), JsonEncode(shelf, "Shelf")) << i;
+    }
+    JsonListMemo<Mood> moods;
+    for (float calm : {1.f, 1.f, 0.5f}) {
+        shelf._moods.Add(static_cast<int>(shelf._moods.Count()), Mood{calm, 2});
+        shelf._moods.Set(0, Mood{calm, 1});
+        EXPECT_EQ(JsonEncode(shelf, "Shelf", moods), JsonEncode(shelf, "Shelf")) << calm;
     }
     shelf._items[0]._crystals = 12;
     for (int save = 0; save < 2; ++save) {
