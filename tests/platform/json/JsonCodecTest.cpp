@@ -269,7 +269,7 @@ struct Shelf {
 // item that had to be adjusted is reported at every save, not only the first.
 TEST(JsonCodec, AListWrittenThroughAMemoIsTheSameTextAsAFreshOne) {
     JsonListMemo<SampleRecord> memo;
-    Shelf shelf{1, {Filled(), SampleRecord{}, Filled()}};
+    Shelf shelf{1, {Filled(), SampleRecord{}, Filled()}, {}};
     const std::vector<std::function<void()>> edits = {
         [] {},
         [&] { shelf._items[1]._name = "改"; },
