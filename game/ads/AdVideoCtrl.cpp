@@ -22,8 +22,10 @@ AdVideoCtrl::AdVideoCtrl(Scheduler& scheduler, ui::Templates& templates, ui::UIM
 }
 
 void AdVideoCtrl::Update() {
-    root().SetActive(service_.IsShowing());
-    Countdown.text = std::to_string(static_cast<int>(std::ceil(service_.SecondsLeft())));
+    const bool showing = service_.IsShowing();
+    root().SetActive(showing);
+    if (showing)
+        Countdown.text = std::to_string(static_cast<int>(std::ceil(service_.SecondsLeft())));
 }
 
 }  // namespace vb

@@ -55,7 +55,7 @@ void AdsManager::OnDisable() {
 }
 
 void AdsManager::Update() {
-    if (IsSupported() && service_->IsReady(placement)) ads_ready = true;
+    if (!ads_ready && IsSupported() && service_->IsReady(placement)) ads_ready = true;
     OnAdsReadyEvent.Invoke(ads_ready);
 }
 

@@ -14,10 +14,10 @@ SessionFileSet::SessionFileSet(FileSystem& fs, std::vector<std::string> paths)
     std::filesystem::path dir = std::filesystem::path(paths_.at(0)).parent_path();
     dir_ = dir.empty() ? "." : dir.string();
     commit_path_ = (std::filesystem::path(dir_) / kCommitName).string();
-}
-
-std::string SessionFileSet::NameOf(std::size_t i) const {
-    return std::filesystem::path(paths_[i]).filename().string();
+    for (const std::string& path : paths_) {
+        names_.push_back(std::filesystem::path(path).filename().string());
+        nexts_.push_back(path + kNextSuffix);
+    }
 }
 
 bool SessionFileSet::Write(const std::vector<std::string>& texts) {

@@ -50,11 +50,13 @@ class SessionFileSet {
     bool Recover(const std::optional<SessionCommit>& commit);
     std::optional<SessionCommit> ReadCommit();
     bool Settle(std::size_t i, const std::optional<SessionCommit>& commit);
-    std::string NameOf(std::size_t i) const;
-    std::string Next(std::size_t i) const { return paths_[i] + kNextSuffix; }
+    const std::string& NameOf(std::size_t i) const { return names_[i]; }
+    const std::string& Next(std::size_t i) const { return nexts_[i]; }
 
     FileSystem& fs_;
     std::vector<std::string> paths_;
+    std::vector<std::string> names_;  // the file names alone
+    std::vector<std::string> nexts_;  // where each new text waits for its commit
     std::string dir_;
     std::string commit_path_;
 };

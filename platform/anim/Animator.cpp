@@ -69,15 +69,24 @@ void Animator::Update(double dt) {
     if (RaiseEvents()) TakeTransition();
 }
 
+bool Animator::EventDue(const Clip& clip) const {
+    return next_event_ < clip.events.size() &&
+           clip.events[next_event_].time <= std::min(time_, clip.length) + kSlack;
+}
+
 bool Animator::RaiseEvents() {
+    const Clip& clip = controller_.states[current_].clip;
+    // Most frames raise nothing, and then no listener can get in the way.
+    if (!EventDue(clip) && (time_ < clip.length - kSlack || (ended_ && !clip.loop))) {
+        if (time_ >= clip.length - kSlack) time_ = clip.length;
+        return true;
+    }
     // Held on the stack: tells whether a listener destroyed this animator.
     std::weak_ptr<int> alive = alive_;
     std::uint64_t entered = entered_;
     auto interrupted = [&] { return alive.expired() || entered_ != entered; };
-    const Clip& clip = controller_.states[current_].clip;
     while (true) {
-        double until = std::min(time_, clip.length) + kSlack;
-        while (next_event_ < clip.events.size() && clip.events[next_event_].time <= until) {
+        while (EventDue(clip)) {
             OnClipEvent.Invoke(clip.name, clip.events[next_event_++].name);
             if (interrupted()) return false;
         }

@@ -49,6 +49,8 @@ class Animator {
     void Update(double dt);
     // False when a listener changed the state or destroyed the animator.
     bool RaiseEvents();
+    // The clip's next event has come.
+    bool EventDue(const Clip& clip) const;
     bool Holds(const AnimTransition& transition) const;
     void TakeTransition();
     void Enter(std::size_t state);
