@@ -148,8 +148,12 @@ std::shared_ptr<Node> Node::Clone() const {
     copy->rotation_ = rotation_;
     copy->animatorClips_ = animatorClips_;
     CopyPartsTo(*copy);
-    for (const auto& c : children_)
-        copy->AddChild(c->Clone());
+    // A fresh copy has no parent and no other children: nothing AddChild guards against.
+    copy->children_.reserve(children_.size());
+    for (const auto& c : children_) {
+        copy->children_.push_back(c->Clone());
+        copy->children_.back()->parent_ = copy.get();
+    }
     return copy;
 }
 

@@ -8,10 +8,10 @@ namespace vb {
 
 namespace {
 
-std::array<std::string, 5> FrameSprites(const char* side) {
+std::array<std::string, 5> FrameSprites(const std::string& side) {
     std::array<std::string, 5> sprites;
     for (std::size_t lvl = 0; lvl < sprites.size(); ++lvl)
-        sprites[lvl] = fmt::format("Sprites/Board/OwnerFrame_{}_{}", side, lvl);
+        sprites[lvl] = "Sprites/Board/OwnerFrame_" + side + '_' + static_cast<char>('0' + lvl);
     return sprites;
 }
 
