@@ -84,7 +84,7 @@ void OpponentAI_UICtrl::SelectDirection(int dir) {
 }
 
 void OpponentAI_UICtrl::ClickConfirmBtn(float sec) {
-    if (BaseStagePanel* panel = CurrentPanel()) ClickBtn(panel->ConfirmBtn.get(), sec);
+    if (BaseStagePanel* panel = CurrentPanel()) ClickBtn(panel->TurnConfirmBtn(), sec);
 }
 
 void OpponentAI_UICtrl::ClickCancelBtn(float sec) {

@@ -58,6 +58,8 @@ class BaseStagePanel : public ui::View {
     virtual void SetupAdsListener(const std::vector<std::function<void()>>& funcs);
     virtual void ClickConfirmBtn();
     virtual void ClickCancelBtn();
+    // The confirm of the candidate on turn, where each side has its own.
+    virtual ButtonClickOnce* TurnConfirmBtn() { return ConfirmBtn.get(); }
     virtual void ClickAdBtn();
     virtual void OnWatchedAd(bool finished);
     virtual void ClosePanel();

@@ -5,8 +5,6 @@
 #include "game/stage/PlayerSessionDataManager.h"
 #include "game/stage/StageManager.h"
 #include "game/ui/StageUIManager.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Node.h"
 
 namespace vb {
 
@@ -45,10 +43,8 @@ void StandInPanelPresser::Look(double dt) {
 
 bool StandInPanelPresser::Press(BaseStagePanel& panel) {
     if (panel.CancelBtn && panel.CancelBtn->Submit()) return true;
-    if (panel.ConfirmBtn && panel.ConfirmBtn->Submit()) return true;
-    const ui::Node* user = panel.root().FindDeep("ConfirmBtn_User");
-    ui::Button* userConfirm = user ? user->Get<ui::Button>() : nullptr;
-    return userConfirm && userConfirm->Submit();
+    ButtonClickOnce* confirm = panel.TurnConfirmBtn();
+    return confirm != nullptr && confirm->Submit();
 }
 
 }  // namespace vb

@@ -10,7 +10,7 @@ class StageUIManager;
 
 // Answers one candidate's stage panels where no one else does (the user's autopilot). Once
 // one of the candidate's panels has been the current one for the delay (at least a frame), it
-// presses the first of the panel's cancel, its confirm and the user's confirm that takes a
+// presses the first of the panel's cancel and the confirm of the side on turn that takes a
 // press: it declines every offer and acknowledges what cannot be declined (a toll, a subsidy,
 // a sale), so the stage plays on.
 class StandInPanelPresser {

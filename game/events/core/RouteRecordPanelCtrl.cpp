@@ -33,6 +33,10 @@ RouteRecordPanelCtrl* RouteRecordPanelCtrl::self() {
     return self_;
 }
 
+ButtonClickOnce* RouteRecordPanelCtrl::TurnConfirmBtn() {
+    return ConfirmBtn_User->node().activeSelf() ? ConfirmBtn_User.get() : ConfirmBtn.get();
+}
+
 void RouteRecordPanelCtrl::ChangeCoreName(const std::string& coreName) {
     RouteText.text = "完成 " + coreName + " 競選行程";
 }

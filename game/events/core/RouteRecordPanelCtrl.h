@@ -20,6 +20,8 @@ class RouteRecordPanelCtrl : public BaseStagePanel {
     // The newest panel of this kind on this thread.
     static RouteRecordPanelCtrl* self();
 
+    ButtonClickOnce* TurnConfirmBtn() override;
+
     ui::Text& RouteText;
     // What the bonus makes of the subsidy: "2x" for a multiplier of 1.
     ui::Text& BonusMultiplierText;

@@ -34,6 +34,10 @@ RouteCompletePanelCtrl* RouteCompletePanelCtrl::self() {
     return self_;
 }
 
+ButtonClickOnce* RouteCompletePanelCtrl::TurnConfirmBtn() {
+    return ConfirmBtn_User->node().activeSelf() ? ConfirmBtn_User.get() : ConfirmBtn.get();
+}
+
 void RouteCompletePanelCtrl::ClickConfirmBtn() {
     if (Closing()) return;
     DisableBtn(ConfirmBtn_User.get());

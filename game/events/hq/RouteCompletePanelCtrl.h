@@ -20,6 +20,8 @@ class RouteCompletePanelCtrl : public BaseStagePanel {
     // The newest panel of this kind on this thread.
     static RouteCompletePanelCtrl* self();
 
+    ButtonClickOnce* TurnConfirmBtn() override;
+
     MoneyPopLabelCtrl MoneyText;
     std::unique_ptr<ButtonClickOnce> ConfirmBtn_User;
     ui::Text& BonusMultiplierText;

@@ -32,7 +32,11 @@ TEST_F(HeadquarterPanelsTest, RouteCompleteShowsTheBonusTotalAndTheButtonsOfWhoI
         EXPECT_EQ(ui::IsShown(root, "ConfirmBtn"), opponent);
         int confirmed = 0;
         panel->OnConfirmBtnClickedEvent.Add([&] { ++confirmed; });
-        EXPECT_TRUE(ui::Submit(root, opponent ? "ConfirmBtn" : "ConfirmBtn_User"));
+        // The confirm the side on turn presses (the autopilot's and the stand-in's too).
+        ButtonClickOnce* confirm = panel->TurnConfirmBtn();
+        ASSERT_NE(confirm, nullptr);
+        EXPECT_EQ(confirm->node().name(), opponent ? "ConfirmBtn" : "ConfirmBtn_User");
+        EXPECT_TRUE(confirm->Submit());
         EXPECT_EQ(confirmed, 1);
         EXPECT_TRUE(panel->Destroyed());
     }
