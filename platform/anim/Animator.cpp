@@ -66,7 +66,10 @@ const std::string& Animator::CurrentState() const {
 void Animator::Update(double dt) {
     if (current_ == kNone) return;
     time_ += dt;
-    if (RaiseEvents()) TakeTransition();
+    if (RaiseEvents() && transitions_due_) {
+        transitions_due_ = false;
+        TakeTransition();
+    }
 }
 
 bool Animator::EventDue(const Clip& clip) const {
@@ -96,6 +99,7 @@ bool Animator::RaiseEvents() {
             return true;
         }
         ended_ = true;
+        transitions_due_ = true;
         OnClipEnd.Invoke(clip.name);
         if (interrupted()) return false;
         if (!clip.loop || clip.length <= 0) {
@@ -141,6 +145,7 @@ void Animator::Enter(std::size_t state) {
     time_ = 0;
     next_event_ = 0;
     ended_ = false;
+    transitions_due_ = true;
     ++entered_;
 }
 

@@ -25,10 +25,16 @@ class Animator {
     Animator(const Animator&) = delete;
     Animator& operator=(const Animator&) = delete;
 
-    void SetBool(const std::string& name, bool value) { bools_[name] = value; }
+    void SetBool(const std::string& name, bool value) {
+        bools_[name] = value;
+        transitions_due_ = true;
+    }
     bool GetBool(const std::string& name) const;
     // Stays set until a transition uses it.
-    void SetTrigger(const std::string& name) { triggers_.insert(name); }
+    void SetTrigger(const std::string& name) {
+        triggers_.insert(name);
+        transitions_due_ = true;
+    }
     void ResetTrigger(const std::string& name) { triggers_.erase(name); }
 
     // Starts the named state from its beginning; an unknown name is logged and ignored.
@@ -64,6 +70,9 @@ class Animator {
     double time_ = 0;
     std::size_t next_event_ = 0;
     bool ended_ = false;
+    // Whether a transition may hold that did not last frame: a parameter was set, the state
+    // changed or its clip ended. Nothing else changes what the transitions find.
+    bool transitions_due_ = true;
     std::uint64_t entered_ = 0;  // counts state changes, to notice one made by a listener
     Scheduler::Handle update_ = 0;
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);

@@ -82,6 +82,9 @@ TEST_F(AnimatorTest, TransitionsFollowBoolsAndUseUpTriggers) {
     s.RunFor(1);
     EXPECT_EQ(a.CurrentState(), "Win");  // the trigger was used up
     EXPECT_EQ(trace, "Win:Flash Win:end ");
+    a.SetTrigger("TextFinished");  // after many frames with nothing to take
+    s.Tick(0.1);
+    EXPECT_EQ(a.CurrentState(), "Text");
 }
 
 TEST_F(AnimatorTest, AtEndTransitionWaitsForTheClipToFinish) {
