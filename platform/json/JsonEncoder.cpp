@@ -18,7 +18,7 @@ void JsonEncoder::Write(const std::string& text) {
 
 void JsonEncoder::Write(const InstanceRef& ref) {
     writer_.BeginObject();
-    writer_.Key("instanceID");
+    writer_.PlainKey("instanceID");
     writer_.Int(ref.instanceID);
     writer_.EndObject();
 }

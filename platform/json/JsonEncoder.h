@@ -12,6 +12,7 @@
 #include "platform/json/EnumRange.h"
 #include "platform/json/InstanceRef.h"
 #include "platform/json/JsonListMemo.h"
+#include "platform/json/JsonName.h"
 #include "platform/json/JsonPath.h"
 #include "platform/json/JsonRecord.h"
 #include "platform/json/JsonWriter.h"
@@ -47,28 +48,28 @@ class JsonEncoder {
 
     // The visitor calls of a record's Visit.
     template <class T>
-    void operator()(std::string_view name, const T& field) {
+    void operator()(JsonName name, const T& field) {
         BeginMember(name);
         Write(field);
         path_.Pop();
     }
     template <class T>
-    void operator()(std::string_view name, const T& field, Range<T> range) {
+    void operator()(JsonName name, const T& field, Range<T> range) {
         BeginMember(name);
         Write(Clamped(field, range));
         path_.Pop();
     }
     template <class T>
-    void operator()(std::string_view name, const std::vector<T>& list, Range<T> range) {
+    void operator()(JsonName name, const std::vector<T>& list, Range<T> range) {
         BeginMember(name);
         WriteList(list, [&](const T& item) { Write(Clamped(item, range)); });
         path_.Pop();
     }
 
   private:
-    void BeginMember(std::string_view name) {
-        writer_.Key(name);
-        path_.PushMember(name);
+    void BeginMember(JsonName name) {
+        writer_.PlainKey(name.text());
+        path_.PushMember(name.text());
     }
 
     void Write(bool value) { writer_.Bool(value); }

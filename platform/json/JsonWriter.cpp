@@ -112,15 +112,21 @@ void JsonWriter::EndArray() {
 }
 
 void JsonWriter::Key(std::string_view name) {
+    if (PlainEnd(name, 0) == name.size()) return PlainKey(name);
+    String(name);
+    out_ += ':';
+    need_comma_ = false;
+}
+
+// Member names are short: the comma, the quoted name and the colon go out in one piece.
+void JsonWriter::PlainKey(std::string_view name) {
     char piece[64];
-    if (name.size() + 4 > sizeof piece || PlainEnd(name, 0) != name.size()) {
-        String(name);
-        out_ += ':';
+    if (name.size() + 4 > sizeof piece) {
+        BeforeValue();
+        out_.append(1, '"').append(name).append("\":");
         need_comma_ = false;
         return;
     }
-    // Member names are short plain identifiers: the comma, the quoted name and the colon go
-    // out in one piece.
     char* at = piece;
     if (need_comma_) *at++ = ',';
     *at++ = '"';

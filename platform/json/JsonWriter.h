@@ -14,6 +14,8 @@ class JsonWriter {
     void EndArray();
     // Starts a member of the open object.
     void Key(std::string_view name);
+    // The same for a name that needs no escape (a JsonName, or a literal known to be one).
+    void PlainKey(std::string_view name);
 
     void Bool(bool value);
     void Int(int value);

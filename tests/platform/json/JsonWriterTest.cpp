@@ -37,8 +37,15 @@ TEST(JsonWriter, KeysAreEscapedLikeStrings) {
     writer.Int(1);
     writer.Key("a\"b");
     writer.Bool(true);
+    // Names known to need no escape go out as they stand, however long.
+    const std::string longName(70, 'n');
+    writer.PlainKey(longName);
+    writer.Int(2);
+    writer.PlainKey("_x");
+    writer.Int(3);
     writer.EndObject();
-    EXPECT_EQ(writer.Text(), R"({"_level_money_value":1,"a\"b":true})");
+    EXPECT_EQ(writer.Text(),
+              R"({"_level_money_value":1,"a\"b":true,")" + longName + R"(":2,"_x":3})");
 }
 
 // Whole numbers take a shortcut past the shortest-text search; the text must not change.
