@@ -56,15 +56,22 @@ std::string SessionCommit::Fnv1a(std::string_view text) {
     return Hex(hash);
 }
 
+// Four chains side by side, so the multiplies of one step overlap in the processor.
 std::string SessionCommit::WordMix(std::string_view text) {
-    std::uint64_t h = 0x243f6a8885a308d3ull;
+    std::uint64_t h[4] = {0x243f6a8885a308d3ull, 0x13198a2e03707344ull, 0xa4093822299f31d0ull,
+                          0x082efa98ec4e6c89ull};
     std::size_t pos = 0;
+    for (; pos + 32 <= text.size(); pos += 32) {
+        for (std::size_t k = 0; k < 4; ++k)
+            h[k] = Mix(h[k], Word(text.data() + pos + 8 * k, 8));
+    }
+    std::uint64_t all = Mix(Mix(Mix(h[0], h[1]), h[2]), h[3]);
     for (; pos + 8 <= text.size(); pos += 8)
-        h = Mix(h, Word(text.data() + pos, 8));
+        all = Mix(all, Word(text.data() + pos, 8));
     // The length goes in last, so texts that differ only by trailing zero bytes differ.
-    h = Mix(h, Word(text.data() + pos, text.size() - pos));
-    h = Mix(h, text.size());
-    return Hex(Mix(h, h >> 29));
+    all = Mix(all, Word(text.data() + pos, text.size() - pos));
+    all = Mix(all, text.size());
+    return Hex(Mix(all, all >> 29));
 }
 
 }  // namespace vb

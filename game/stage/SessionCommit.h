@@ -34,8 +34,8 @@ struct SessionCommit {
 
     // FNV-1a over the bytes: a chain of one multiply per byte.
     static std::string Fnv1a(std::string_view text);
-    // Eight bytes a step, each mixed in with a multiply and a fold: what new saves use, as a
-    // save hashes every file at every turn.
+    // Eight bytes at a time, each mixed in with a multiply and a fold: what new saves use, as
+    // a save hashes every file at every turn.
     static std::string WordMix(std::string_view text);
 };
 

@@ -9,8 +9,10 @@ namespace {
 TEST(SessionCommit, HashesKeepTheirDigits) {
     EXPECT_EQ(SessionCommit::Fnv1a(""), "cbf29ce484222325");
     EXPECT_EQ(SessionCommit::Fnv1a("a"), "af63dc4c8601ec8c");
-    EXPECT_EQ(SessionCommit::WordMix(""), "09ca4295ad0ed852");
-    EXPECT_EQ(SessionCommit::WordMix(R"({"_money":5300})"), "19893cfba6e4ebfa");
+    EXPECT_EQ(SessionCommit::WordMix(""), "fadc8fc1c35e0fb6");
+    EXPECT_EQ(SessionCommit::WordMix(R"({"_money":5300})"), "fa6041251a49881d");
+    EXPECT_EQ(SessionCommit::WordMix(R"({"_current_countdown":5,"electoral_tiles":[]})"),
+              "885edbca4e09ab4b");
 }
 
 // Damage a save can suffer: a changed byte anywhere, a cut-off end, bytes added.
