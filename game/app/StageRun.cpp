@@ -15,6 +15,9 @@
 #include "game/stage/SessionInvariants.h"
 #include "game/stage/StageScene.h"
 #include "game/ui/RandomUserInput.h"
+#include "game/ui/StageUIManager.h"
+#include "game/ui/UserUICtrl.h"
+#include "platform/ui/Button.h"
 
 namespace vb {
 
@@ -131,7 +134,7 @@ void StageRun::OnTurnStart(int who) {
     }
     ++summary_.turns;
     if (options_.days >= 0 && start_countdown_ - countdown >= options_.days) stop_ = true;
-    if (who != 0) return;
+    if (who != 0) return SkipOpponentsTurn();
     for (std::size_t i = 0; i < 2; ++i) {
         const auto& tiles = scene_->board().ElectoralTiles();
         if (std::any_of(tiles.begin(), tiles.end(), [i](ElectoralTile* t) {
@@ -165,6 +168,15 @@ StageRun::Outcome StageRun::Play() {
     }
     game_->userData().OnApplicationQuit(fmt::format("Stage{}", sm.StageData()->Stage_num()));
     return stopped ? Outcome::Stopped : Outcome::Stalled;
+}
+
+// Nobody watches the computer's turn of a headless run: the autopilot's side skips it with the
+// button a person presses, once the stage screen shows it. The turn plays out as it would.
+void StageRun::SkipOpponentsTurn() {
+    if (options_.user != User::Autopilot) return;
+    game_->scheduler().NextFrame([this] {
+        if (UserUICtrl* ui = scene_->stageUI().userUI) ui->SkipBtn.Submit();
+    });
 }
 
 // A stage played on its own has no dialogue scene: a destiny story asked for is read at once,

@@ -69,6 +69,7 @@ class StageRun {
   private:
     void Attach();
     void OnTurnStart(int who);
+    void SkipOpponentsTurn();
     void Reseed(int next);
     void ReadStoryAtOnce();
     void Collect();

@@ -136,6 +136,23 @@ TEST(StageRun, RandomTapsReplayFromTheSeed) {
     EXPECT_EQ(Play(content, o, a).summary.ToJson(), Play(content, o, b).summary.ToJson());
 }
 
+// Headless, the autopilot's side skips each of the computer's turns with the skip button.
+TEST(StageRun, TheAutopilotSkipsTheOpponentsTurnsWithTheSkipButton) {
+    auto content = Packaged();
+    ASSERT_NE(content, nullptr);
+    MemoryFileSystem files;
+    StageRun run(content, {.stage = 1, .seed = 2, .days = 3}, &files);
+    std::string error;
+    ASSERT_TRUE(run.Prepare(error)) << error;
+    std::vector<int> skipped;  // whose turn it was at each press
+    StageScene& scene = run.scene();
+    scene.stageUI()._OnSkipOpponent.Add([&](bool skip) {
+        if (skip) skipped.push_back(scene.stageSession().WhoseTurn());
+    });
+    EXPECT_EQ(run.Play(), StageRun::Outcome::Stopped);
+    EXPECT_EQ(skipped, (std::vector<int>{1, 1, 1}));
+}
+
 TEST(StageRun, ResumingWithoutSavedFilesOrAnUnknownStageIsRefused) {
     auto content = Packaged();
     ASSERT_NE(content, nullptr);
