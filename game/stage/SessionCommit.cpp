@@ -4,14 +4,15 @@
 #include <cstdint>
 #include <cstring>
 
-#include <fmt/format.h>
-
 namespace vb {
 
 namespace {
 
 std::string Hex(std::uint64_t hash) {
-    return fmt::format("{:016x}", hash);
+    std::string hex(16, '0');
+    for (std::size_t i = hex.size(); i-- > 0; hash >>= 4)
+        hex[i] = "0123456789abcdef"[hash & 0xF];
+    return hex;
 }
 
 // Up to eight bytes from at, the first one lowest, whatever the machine's byte order.

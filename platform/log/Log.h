@@ -36,17 +36,18 @@ class Log {
     static void Warning(std::string_view text) { Write(LogLevel::Warning, text); }
     static void Error(std::string_view text) { Write(LogLevel::Error, text); }
 
+    // A line nobody receives is not formatted.
     template <typename... Args>
     static void Infof(fmt::format_string<Args...> f, Args&&... args) {
-        Info(fmt::format(f, std::forward<Args>(args)...));
+        if (LogSink::self() != nullptr) Info(fmt::format(f, std::forward<Args>(args)...));
     }
     template <typename... Args>
     static void Warningf(fmt::format_string<Args...> f, Args&&... args) {
-        Warning(fmt::format(f, std::forward<Args>(args)...));
+        if (LogSink::self() != nullptr) Warning(fmt::format(f, std::forward<Args>(args)...));
     }
     template <typename... Args>
     static void Errorf(fmt::format_string<Args...> f, Args&&... args) {
-        Error(fmt::format(f, std::forward<Args>(args)...));
+        if (LogSink::self() != nullptr) Error(fmt::format(f, std::forward<Args>(args)...));
     }
 
     static void Write(LogLevel level, std::string_view text);
