@@ -21,6 +21,7 @@ char32_t Decode(std::string_view s, std::size_t& pos) {
 
 Utf16Text::Utf16Text(std::string_view utf8) {
     text_.reserve(utf8.size());
+    ends_.reserve(utf8.size());  // never more units than bytes
     for (std::size_t pos = 0; pos < utf8.size();) {
         char32_t cp = Decode(utf8, pos);
         auto before = static_cast<std::uint32_t>(text_.size());
