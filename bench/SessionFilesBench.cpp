@@ -1,47 +1,17 @@
 // Writing and reading the three session files as every turn start and every resume does,
 // on files kept in memory: the game's own part must stay well under a millisecond each.
-#include <map>
 #include <string>
 
 #include <benchmark/benchmark.h>
 
 #include "game/board/ElectoralTile.h"
+#include "platform/files/MemoryFileSystem.h"
 #include "platform/log/Log.h"
 #include "tests/game/stage/SessionFixture.h"
 
 namespace vb::bench {
 
 namespace {
-
-class MemoryFileSystem : public FileSystem {
-  public:
-    std::optional<std::string> ReadFile(const std::string& path) override {
-        auto it = files_.find(path);
-        if (it == files_.end()) return std::nullopt;
-        return it->second;
-    }
-    bool Exists(const std::string& path) override { return files_.contains(path); }
-    std::vector<std::string> List(const std::string&) override { return {}; }
-    bool WriteFile(const std::string& path, std::string_view text) override {
-        files_[path] = std::string(text);
-        return true;
-    }
-    bool SyncFile(const std::string&) override { return true; }
-    bool Rename(const std::string& from, const std::string& to) override {
-        auto it = files_.find(from);
-        if (it == files_.end()) return false;
-        std::string text = std::move(it->second);
-        files_.erase(it);
-        files_[to] = std::move(text);
-        return true;
-    }
-    bool Remove(const std::string& path) override { return files_.erase(path) > 0; }
-    bool SyncDirectory(const std::string&) override { return true; }
-    bool CreateDirectories(const std::string&) override { return true; }
-
-  private:
-    std::map<std::string, std::string> files_;
-};
 
 // A stage of 20 electoral and 4 dragon-valley squares in mid-game.
 struct Setup {
