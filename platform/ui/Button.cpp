@@ -35,7 +35,11 @@ void Button::CopySettingsFrom(const Button& other) {
 bool Button::Fire() {
     // A click action may destroy the panel around this button: the button and its
     // ancestors are freed only once every listener has run.
+    std::size_t depth = 0;
+    for (Node* n = &node(); n; n = n->parent())
+        ++depth;
     std::vector<std::shared_ptr<Node>> keep_alive;
+    keep_alive.reserve(depth);
     for (Node* n = &node(); n; n = n->parent())
         keep_alive.push_back(n->shared_from_this());
     onClick.Invoke();
