@@ -22,7 +22,9 @@ SessionFileSet::SessionFileSet(FileSystem& fs, std::vector<std::string> paths)
 
 bool SessionFileSet::Write(const std::vector<std::string>& texts) {
     if (texts.size() != paths_.size()) return false;
-    std::optional<SessionCommit> previous = ReadCommit();
+    // After a save of its own that went through, the record on the disk is the one it wrote.
+    std::optional<SessionCommit> previous = written_ ? std::move(written_) : ReadCommit();
+    written_.reset();
     if (!Recover(previous)) return false;
     SessionCommit commit = SessionCommit::Of(previous ? previous->generation + 1 : 1, texts);
     for (std::size_t i = 0; i < paths_.size(); ++i) {
@@ -33,13 +35,17 @@ bool SessionFileSet::Write(const std::vector<std::string>& texts) {
     bool renamed = true;
     for (std::size_t i = 0; i < paths_.size() && renamed; ++i)
         renamed = fs_.Rename(Next(i), paths_[i]);
-    if (renamed && fs_.SyncDirectory(dir_)) return true;
+    if (renamed && fs_.SyncDirectory(dir_)) {
+        written_ = std::move(commit);
+        return true;
+    }
     Log::Errorf("{}: the save is made but not yet in place; it is finished at the next start",
                 NameOf(0));
     return false;
 }
 
 bool SessionFileSet::Recover() {
+    written_.reset();
     return Recover(ReadCommit());
 }
 
@@ -83,6 +89,7 @@ std::optional<SessionCommit> SessionFileSet::ReadCommit() {
 }
 
 SessionFileSet::ReadResult SessionFileSet::Read() {
+    written_.reset();
     ReadResult result;
     if (!fs_.Exists(paths_[0])) return result;
     std::optional<SessionCommit> commit = ReadCommit();
@@ -105,6 +112,7 @@ bool SessionFileSet::Exists() {
 }
 
 void SessionFileSet::SetAside() {
+    written_.reset();
     std::vector<std::string> all = paths_;
     all.push_back(commit_path_);
     for (const std::string& path : all) {

@@ -59,6 +59,9 @@ class SessionFileSet {
     std::vector<std::string> nexts_;  // where each new text waits for its commit
     std::string dir_;
     std::string commit_path_;
+    // The record of this set's last save when that save went all the way; reading the set,
+    // settling it or setting it aside drops it.
+    std::optional<SessionCommit> written_;
 };
 
 }  // namespace vb
