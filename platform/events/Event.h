@@ -1,8 +1,8 @@
 #pragma once
 
 #include <cstddef>
-#include <deque>
 #include <functional>
+#include <list>
 #include <memory>
 #include <utility>
 
@@ -76,8 +76,9 @@ class Event {
     };
 
     struct Core : EventListeners {
-        // A deque keeps the running listener in place when others are added meanwhile.
-        std::deque<Slot> slots;
+        // A list keeps the running listener in place when others are added meanwhile, and
+        // costs one small allocation a listener (most events have one or two).
+        std::list<Slot> slots;
         std::size_t live = 0;
         Token next = 1;
         int raising = 0;
@@ -105,14 +106,16 @@ class Event {
         }
         void Raise(bool one_shot, Args&... args) {
             ++raising;
-            std::size_t count = slots.size();
-            for (std::size_t i = 0; i < count && alive; ++i) {
-                if (slots[i].token != 0) slots[i].listener(args...);
+            const std::size_t count = slots.size();
+            auto slot = slots.begin();
+            for (std::size_t i = 0; i < count && alive; ++i, ++slot) {
+                if (slot->token != 0) slot->listener(args...);
             }
             --raising;
             if (one_shot) {
-                for (std::size_t i = 0; i < count; ++i)
-                    Drop(slots[i]);
+                slot = slots.begin();
+                for (std::size_t i = 0; i < count; ++i, ++slot)
+                    Drop(*slot);
             }
             Compact();
         }
