@@ -16,7 +16,7 @@ std::string JsonEncode(const T& record, std::string_view source = "JSON") {
     return JsonEncoder(source).Encode(record);
 }
 
-// The same, with the record's list of Item written through memo.
+// The same, with the record's items of Item (a list's or a map's values) written through memo.
 template <class T, class Item>
 std::string JsonEncode(const T& record, std::string_view source, JsonListMemo<Item>& memo) {
     JsonEncoder encoder(source);
