@@ -80,7 +80,12 @@ class StorySlips : public StoryFixture {
   protected:
     std::vector<std::string> Faults(std::string_view text, const std::string& source) {
         std::vector<std::string> faults;
-        DialogueManager dm(scheduler, tweener, assets, templates, screen.get(), &bgm);
+        // A clock and screen of its own, so nothing one script left running reaches the next.
+        Scheduler clock;
+        Tweener tweens(clock);
+        BGMPlayer music;
+        auto stage = ui::Node::Create("Screen");
+        DialogueManager dm(clock, tweens, assets, templates, stage.get(), &music);
         dm.SetStoryText(text, source);
         dm.OnStoryStepEvent.Add([&](const StoryStep& step) {
             const std::string fault = Fault(dm, step);
@@ -89,7 +94,7 @@ class StorySlips : public StoryFixture {
         dm.StartDialogue();
         for (int frame = 0; frame < 100000 && !dm.Ended(); ++frame) {
             if (dm.WaitingForTap()) dm.ClickDetection->Submit();
-            scheduler.Tick(0.05);
+            clock.Tick(0.05);
         }
         if (!dm.Ended()) faults.push_back("did not end");
         for (const LogLine& line : log.lines()) {
