@@ -30,6 +30,11 @@ const ui::Color kRoad{0.93f, 0.86f, 0.70f, 1};
 const ui::Color kInk{0.16f, 0.13f, 0.10f, 1};
 const ui::Color kWhite{1, 1, 1, 1};
 const ui::Color kFrame{1.0f, 0.80f, 0.10f, 1};
+constexpr const char* kCrystalSprite = "Sprites/UI/Crystal";
+constexpr const char* kMonsterSprite = "Sprites/Board/Monster";
+constexpr const char* kGlowSprite = "Sprites/Board/StrongholdGlow";
+constexpr const char* kStrongholdSprite = "Sprites/Board/StrongholdIcon";
+constexpr const char* kBrokerSprite = "Sprites/Board/BrokerFlag";
 
 // A square's top face around c, side s, in canvas points (y up), squashed by tilt.
 Quad TopFace(Vector2 c, float s, float tilt) {
@@ -271,6 +276,11 @@ void BoardRenderer::DrawTile(Tile& tile, const Letterbox& lb) {
     const Quad front{face[3], face[2], Vector2{face[2].x, face[2].y - thick},
                      Vector2{face[3].x, face[3].y - thick}};
     painter_.Fill(ToPixels(front, lb), BoardStyle::Shade(top, 0.62f));
+    const SpriteTexture& art = sprites_.Get(BoardStyle::TopSprite(type, region));
+    if (art.texture) {
+        painter_.Texture(art.texture, ToPixels(face, lb), {}, kWhite);
+        return DrawOnTop(tile, c, s, lb);
+    }
     painter_.Fill(ToPixels(face, lb), top);
     painter_.Outline(ToPixels(face, lb), std::max(1.0f, s * 0.02f * lb.scale()),
                      BoardStyle::Shade(top, 0.55f));
@@ -291,6 +301,58 @@ void BoardRenderer::DrawTile(Tile& tile, const Letterbox& lb) {
                   type == TileType::SUPERVISOR ? kWhite : kInk, true, lb);
             break;
     }
+}
+
+bool BoardRenderer::Upright(std::string_view sprite, Vector2 foot, float width,
+                            const Letterbox& lb) {
+    if (sprite.empty()) return false;
+    const SpriteTexture& art = sprites_.Get(sprite);
+    if (!art.texture || art.width <= 0) return false;
+    const float w = width / 2,
+                h = width * static_cast<float>(art.height) / static_cast<float>(art.width);
+    painter_.Texture(art.texture,
+                     ToPixels(Quad{Vector2{foot.x - w, foot.y + h}, Vector2{foot.x + w, foot.y + h},
+                                   Vector2{foot.x + w, foot.y}, Vector2{foot.x - w, foot.y}},
+                              lb),
+                     {}, kWhite);
+    return true;
+}
+
+void BoardRenderer::DrawOnTop(Tile& tile, Vector2 c, float s, const Letterbox& lb) {
+    const TileType type = tile.GetTileType();
+    const float h = s / 2 * view_.Tilt();
+    if (type == TileType::CORE || type == TileType::HEADQUARTER) {
+        Upright(BoardStyle::LandmarkSprite(type, tile.GetRegion()), {c.x, c.y - h * 0.7f}, s * 0.9f,
+                lb);
+        return;
+    }
+    if (type == TileType::DRAGONVALLEY) {
+        const DVStatus status = static_cast<DragonValleyTile&>(tile).GetThisStatus();
+        if (status == DVStatus::CRYSTAL)
+            Upright(kCrystalSprite, {c.x, c.y - h * 0.4f}, s * 0.42f, lb);
+        if (status == DVStatus::MONSTER)
+            Upright(kMonsterSprite, {c.x, c.y - h * 0.5f}, s * 0.6f, lb);
+        return;
+    }
+    if (type != TileType::GENERAL_ELECTORAL) return;
+    auto& data = static_cast<ElectoralTile&>(tile).Data();
+    const int owner = data.Owner();
+    if (const SpriteTexture& glow = sprites_.Get(kGlowSprite); data.Is_stronghold() && glow.texture)
+        painter_.Texture(glow.texture, ToPixels(TopFace(c, s * 1.2f, view_.Tilt()), lb), {},
+                         kWhite);
+    if (owner == 0 || owner == 1) {
+        // The owner's colour round the square, its building, and its badge in the corner.
+        painter_.Outline(ToPixels(TopFace(c, s * 0.94f, view_.Tilt()), lb), s * 0.07f * lb.scale(),
+                         BoardStyle::Candidate(owner));
+        Upright(BoardStyle::BuildingSprite(owner, data.Level()), {c.x + s * 0.04f, c.y - h * 0.55f},
+                s * 0.78f, lb);
+        Upright(BoardStyle::BadgeSprite(owner), {c.x - s * 0.32f, c.y - h * 0.9f}, s * 0.3f, lb);
+    }
+    if (data.Is_stronghold())
+        Upright(kStrongholdSprite, {c.x + s * 0.32f, c.y - h * 0.9f}, s * 0.28f, lb);
+    if (data.Is_Broker())
+        Upright(kBrokerSprite, {c.x + s * 0.32f, c.y + h * (data.Is_stronghold() ? 0 : -0.9f)},
+                s * 0.28f, lb);
 }
 
 void BoardRenderer::DrawVoteBank(Tile& tile, Vector2 c, float s, const Letterbox& lb) {
@@ -438,6 +500,31 @@ void BoardRenderer::DrawPiece(int idx, const Letterbox& lb) {
     const ui::Color colour = BoardStyle::Candidate(idx);
     painter_.FillEllipse(lb.ToPixels(base), {s * 0.26f * k, s * 0.26f * k * view_.Tilt()},
                          {0, 0, 0, 0.28f});
+    const CharacterDefinition* who = pm.PlayerDefinition();
+    // The candidate's figure on a stand in the candidate's colour; without a figure, the
+    // head (or the name) in a ring on a post.
+    float top = base.y + s * 0.86f;
+    const Vector2 ring{s * 0.27f * k, s * 0.27f * k * view_.Tilt()};
+    painter_.FillEllipse(lb.ToPixels(base), ring, colour, 32);
+    painter_.FillEllipse(lb.ToPixels(base), {ring.x * 0.72f, ring.y * 0.72f}, kWhite, 32);
+    if (!who || !Upright(who->Chibi_sprite_filename(), {base.x, base.y - s * 0.06f}, s * 0.6f, lb))
+        top = DrawPost(pm, base, colour, lb);
+    for (const auto& fx : scene_->piece(idx).children())
+        effects_.Draw(*fx, base, s, lb);
+    if (scene_->stageSession().Data()._whose_turn != idx) return;
+    // The candidate to play: a bobbing marker over the piece.
+    const float bob = s * 0.05f * static_cast<float>(std::sin(time_ * 4));
+    const Vector2 tip{base.x, top + bob};
+    const Vector2 marker[3] = {lb.ToPixels(tip),
+                               lb.ToPixels({tip.x + s * 0.12f, tip.y + s * 0.16f}),
+                               lb.ToPixels({tip.x - s * 0.12f, tip.y + s * 0.16f})};
+    painter_.FillConvex(marker, kFrame);
+    painter_.Outline(marker, std::max(1.0f, s * 0.02f * k), kInk);
+}
+
+float BoardRenderer::DrawPost(PlayerSessionDataManager& pm, Vector2 base, ui::Color colour,
+                              const Letterbox& lb) {
+    const float s = SquareSide(), k = lb.scale();
     const Vector2 body{base.x, base.y + s * 0.34f};
     painter_.Line(lb.ToPixels(base), lb.ToPixels(body), s * 0.12f * k,
                   BoardStyle::Shade(colour, 0.7f));
@@ -458,17 +545,7 @@ void BoardRenderer::DrawPiece(int idx, const Letterbox& lb) {
         Label(name.substr(0, std::min<std::size_t>(3, name.size())), body, s * 0.22f, colour, true,
               lb);
     }
-    for (const auto& fx : scene_->piece(idx).children())
-        effects_.Draw(*fx, base, s, lb);
-    if (scene_->stageSession().Data()._whose_turn != idx) return;
-    // The candidate to play: a bobbing marker over the piece.
-    const float bob = s * 0.05f * static_cast<float>(std::sin(time_ * 4));
-    const Vector2 tip{body.x, body.y + s * 0.36f + bob};
-    const Vector2 marker[3] = {lb.ToPixels(tip),
-                               lb.ToPixels({tip.x + s * 0.12f, tip.y + s * 0.16f}),
-                               lb.ToPixels({tip.x - s * 0.12f, tip.y + s * 0.16f})};
-    painter_.FillConvex(marker, kFrame);
-    painter_.Outline(marker, std::max(1.0f, s * 0.02f * k), kInk);
+    return body.y + s * 0.36f;
 }
 
 void BoardRenderer::Label(std::string_view text, Vector2 centre, float size, ui::Color color,

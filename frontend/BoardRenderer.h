@@ -2,6 +2,7 @@
 
 #include <array>
 #include <functional>
+#include <string_view>
 #include <vector>
 
 #include "frontend/AllyFigureRenderer.h"
@@ -16,6 +17,7 @@
 
 namespace vb {
 
+class PlayerSessionDataManager;
 class SpriteCache;
 class StageScene;
 class Tile;
@@ -81,10 +83,17 @@ class BoardRenderer {
     void DrawGround(const Letterbox& lb);
     void DrawRoads(const Letterbox& lb);
     void DrawTile(Tile& tile, const Letterbox& lb);
+    // What stands on a square drawn from its picture: buildings, landmarks, badges, markers.
+    void DrawOnTop(Tile& tile, Vector2 c, float s, const Letterbox& lb);
+    // A picture standing on the board, its bottom edge centred on foot; false if missing.
+    bool Upright(std::string_view sprite, Vector2 foot, float width, const Letterbox& lb);
     void DrawVoteBank(Tile& tile, Vector2 c, float s, const Letterbox& lb);
     void DrawDragonValley(Tile& tile, Vector2 c, float s, const Letterbox& lb);
     void DrawPattern(Region region, Vector2 c, float s, const Letterbox& lb);
     void DrawPiece(int idx, const Letterbox& lb);
+    // The piece without a figure: the head in a ring on a post; the top of the post.
+    float DrawPost(PlayerSessionDataManager& pm, Vector2 base, ui::Color colour,
+                   const Letterbox& lb);
     void DrawDice(const Letterbox& lb);
     void Label(std::string_view text, Vector2 centre, float size, ui::Color color, bool bold,
                const Letterbox& lb);

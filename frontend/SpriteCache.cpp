@@ -1,6 +1,7 @@
 #include "frontend/SpriteCache.h"
 
 #include <SDL_image.h>
+#include <nlohmann/json.hpp>
 
 #include "platform/log/Log.h"
 #include "platform/resources/Resources.h"
@@ -8,7 +9,26 @@
 namespace vb {
 
 SpriteCache::SpriteCache(SDL_Renderer* renderer, const Resources& resources)
-    : renderer_(renderer), resources_(resources) {}
+    : renderer_(renderer), resources_(resources) {
+    LoadSlices();
+}
+
+void SpriteCache::LoadSlices() {
+    const auto text = resources_.LoadText("Sprites/slices");
+    if (!text) return;
+    const auto json = nlohmann::json::parse(*text, nullptr, false);
+    if (!json.is_object()) {
+        Log::Errorf("Sprites/slices.json cannot be read; pictures stretch whole");
+        return;
+    }
+    for (const auto& [path, borders] : json.items()) {
+        if (!borders.is_array() || borders.size() != 4) continue;
+        std::array<float, 4> slice{};
+        for (std::size_t i = 0; i < 4; ++i)
+            slice[i] = borders[i].is_number() ? borders[i].get<float>() : 0;
+        slices_.emplace(path, slice);
+    }
+}
 
 SpriteCache::~SpriteCache() {
     for (auto& [path, sprite] : sprites_) {
@@ -40,8 +60,9 @@ SpriteTexture SpriteCache::Load(const std::string& path) {
         return {};
     }
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    SpriteTexture sprite{texture, 0, 0};
+    SpriteTexture sprite{texture, 0, 0, {}};
     SDL_QueryTexture(texture, nullptr, nullptr, &sprite.width, &sprite.height);
+    if (auto it = slices_.find(path); it != slices_.end()) sprite.slice = it->second;
     return sprite;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <map>
 #include <string>
 #include <string_view>
@@ -14,11 +15,16 @@ struct SpriteTexture {
     SDL_Texture* texture = nullptr;
     int width = 0;
     int height = 0;
+    // Nine-slice borders in picture pixels (left, top, right, bottom): the corners keep their
+    // size and the edges stretch. All zero for a picture that stretches whole.
+    std::array<float, 4> slice{};
+    bool Sliced() const { return slice[0] + slice[1] + slice[2] + slice[3] > 0; }
 };
 
 // The pictures of the UI and the board, by resource path ("Sprites/Characters/Heads/Head_Sid"),
 // loaded from PNG on first use and kept. A picture that is not there is remembered as
-// missing and said once, so a screen full of stand-ins does not flood the log.
+// missing and said once, so a screen full of stand-ins does not flood the log. The borders of
+// pictures drawn in nine slices come from Sprites/slices.json.
 class SpriteCache {
   public:
     SpriteCache(SDL_Renderer* renderer, const Resources& resources);
@@ -34,9 +40,11 @@ class SpriteCache {
 
   private:
     SpriteTexture Load(const std::string& path);
+    void LoadSlices();
 
     SDL_Renderer* renderer_;
     const Resources& resources_;
+    std::map<std::string, std::array<float, 4>, std::less<>> slices_;
     std::map<std::string, SpriteTexture, std::less<>> sprites_;
 };
 

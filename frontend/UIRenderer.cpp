@@ -109,7 +109,33 @@ void UIRenderer::DrawImage(const ui::Node& node, const ui::Image& image, float a
         DrawStandIn(image.sprite, color, toPixels, pixelScale, min, max);
         return;
     }
+    if (sprite.Sliced() && fill >= 1) return DrawSliced(sprite, color, toPixels, min, max);
     painter_.Texture(sprite.texture, Painter::RectQuad(toPixels, min, max), {0, 0, fill, 1}, color);
+}
+
+void UIRenderer::DrawSliced(const SpriteTexture& sprite, ui::Color color,
+                            const ui::Affine2D& toPixels, Vector2 min, Vector2 max) {
+    const auto [l, t, r, b] = sprite.slice;
+    const float w = max.x - min.x, h = max.y - min.y;
+    const float k =
+        std::min({1.0f, l + r > 0 ? w / (l + r) : 1.0f, t + b > 0 ? h / (t + b) : 1.0f});
+    const auto pw = static_cast<float>(sprite.width), ph = static_cast<float>(sprite.height);
+    // Columns left to right and rows top to bottom (local y grows upwards).
+    const float xs[4] = {min.x, min.x + l * k, max.x - r * k, max.x};
+    const float ys[4] = {max.y, max.y - t * k, min.y + b * k, min.y};
+    const float us[4] = {0, l / pw, 1 - r / pw, 1};
+    const float vs[4] = {0, t / ph, 1 - b / ph, 1};
+    // Inner edges overlap by about a pixel so that no seam shows between the slices.
+    const float pad = 0.6f / std::max(StretchOf(toPixels), 1e-3f);
+    for (int row = 0; row < 3; ++row) {
+        for (int col = 0; col < 3; ++col) {
+            if (xs[col + 1] <= xs[col] || ys[row] <= ys[row + 1]) continue;
+            const Vector2 lo{xs[col] - (col > 0 ? pad : 0), ys[row + 1] - (row < 2 ? pad : 0)};
+            const Vector2 hi{xs[col + 1] + (col < 2 ? pad : 0), ys[row] + (row > 0 ? pad : 0)};
+            painter_.Texture(sprite.texture, Painter::RectQuad(toPixels, lo, hi),
+                             {us[col], vs[row], us[col + 1], vs[row + 1]}, color);
+        }
+    }
 }
 
 void UIRenderer::DrawStandIn(std::string_view sprite, ui::Color color, const ui::Affine2D& toPixels,

@@ -12,6 +12,7 @@
 namespace vb {
 
 class SpriteCache;
+struct SpriteTexture;
 class TextCache;
 
 namespace ui {
@@ -43,6 +44,10 @@ class UIRenderer {
     void DrawItem(const ui::DrawItem& item, const ui::Affine2D& canvas);
     void DrawImage(const ui::Node& node, const ui::Image& image, float alpha,
                    const ui::Affine2D& toPixels, float pixelScale);
+    // A picture in nine slices: corners at their size (less when the node is smaller than
+    // them), edges and middle stretched.
+    void DrawSliced(const SpriteTexture& sprite, ui::Color color, const ui::Affine2D& toPixels,
+                    Vector2 min, Vector2 max);
     void DrawStandIn(std::string_view sprite, ui::Color color, const ui::Affine2D& toPixels,
                      float pixelScale, Vector2 min, Vector2 max);
 

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs every Debian package votebank needs to build, run and test.
 # Quiet and quick when everything is already there; works as root or through sudo.
+#   scripts/setup.sh --art   also the tools that draw the pictures again (tools/art/render.py);
+#                            the game and its tests never need them.
 set -euo pipefail
 
 PACKAGES=(
@@ -9,9 +11,12 @@ PACKAGES=(
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
   libbullet-dev nlohmann-json3-dev libfmt-dev liblua5.4-dev libtweeny-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
-  fonts-noto-cjk fontconfig
+  fonts-noto-cjk fonts-lxgw-wenkai fontconfig
   xvfb xauth xdotool imagemagick
 )
+if [ "${1:-}" = "--art" ]; then
+  PACKAGES+=(librsvg2-bin python3-pil python3-cairo python3-numpy)
+fi
 
 missing=()
 for p in "${PACKAGES[@]}"; do

@@ -45,11 +45,11 @@ class BoardRendererTest : public testing::Test {
 TEST_F(BoardRendererTest, RegionsDifferByColourAndOwnersShowTheirColourOnceTheStateSaysSo) {
     Draw();
     const float s = board.SquareSide();
-    // The letter in the middle, the region's colour beside it.
+    // The glyph in the middle, the region's colour beside it.
     const Vector2 village = CentreOf("E_SIYI_VILLAGE_1"), guild = CentreOf("E_GUILD_1");
     const auto& villageStyle = vb::BoardStyle::Of(vb::Region::SIYI_VILLAGE);
-    EXPECT_TRUE(Near(target.At({village.x + s * 0.2f, village.y - s * 0.1f}), villageStyle.color));
-    EXPECT_TRUE(Near(target.At({guild.x + s * 0.2f, guild.y - s * 0.1f}),
+    EXPECT_TRUE(Near(target.At({village.x - s * 0.4f, village.y}), villageStyle.color));
+    EXPECT_TRUE(Near(target.At({guild.x - s * 0.4f, guild.y}),
                      vb::BoardStyle::Of(vb::Region::GUILD).color));
     EXPECT_NE(villageStyle.mark, vb::BoardStyle::Of(vb::Region::GUILD).mark);
     EXPECT_NE(villageStyle.pattern, vb::BoardStyle::Of(vb::Region::GUILD).pattern);
@@ -70,11 +70,12 @@ TEST_F(BoardRendererTest, CrystalsAndDestinationFramesFollowTheSquaresState) {
     const float s = board.SquareSide();
     const Vector2 c = CentreOf("DV_0");
     const Vector2 gem{c.x, c.y + s * 0.05f};
-    const vb::ui::Color crystal{0.45f, 0.92f, 1.0f, 1};
-    EXPECT_FALSE(Near(target.At(gem), crystal));
+    // The crystal is blue; the valley's square is deep red.
+    auto bluish = [](Uint32 p) { return SoftwareTarget::Blue(p) > SoftwareTarget::Red(p) + 60; };
+    EXPECT_FALSE(bluish(target.At(gem)));
     dv->SetThisStatus(vb::DVStatus::CRYSTAL);
     Draw();
-    EXPECT_TRUE(Near(target.At(gem), crystal));
+    EXPECT_TRUE(bluish(target.At(gem)));
 
     const Vector2 hq = CentreOf("Destiny");
     const Vector2 frame{hq.x - s * 0.54f, hq.y};
