@@ -17,8 +17,7 @@ namespace vb {
 
 namespace {
 
-constexpr int kOpponent = 1;
-// A user's square it cannot take costs its popularity over this, in whole points.
+// A rival's square it cannot take costs its popularity over this, in whole points.
 constexpr int kPopularityCostDivisor = 200;
 
 }  // namespace
@@ -99,7 +98,8 @@ float OpponentAI_SelectDirectionCtrl::EvaluateTile(const Tile& t) {
 float OpponentAI_SelectDirectionCtrl::EvaluateElectoralTile(const ElectoralTile& t) {
     const int owner = t.GetOwner();
     if (owner == -1) return EvaluateVacantElectoral(t);
-    if (owner == kOpponent) return EvaluateOwnTile(t);
+    // Own is the side whose state this scores: the opponent, or the user for the autopilot.
+    if (owner == PM.Player_idx()) return EvaluateOwnTile(t);
     return EvaluateOppTile(t);
 }
 

@@ -16,8 +16,9 @@ class Tile;
 struct OpponentAI_StageSettings;
 
 // The opponent's choice of way at a fork. It scores every square the rest of the roll can end
-// on by the situation a stop there would put the opponent in (a weight of the content's
-// table, or the popularity formula for a user's square it cannot take), adds the cores and
+// on by the situation a stop there would put its side in (the opponent, or the user when the
+// autopilot builds it on the user's state): a weight of the content's
+// table, or the popularity formula for a rival's square it cannot take. It adds the cores and
 // the headquarters the walk passes, and presses the direction of the best total.
 class OpponentAI_SelectDirectionCtrl : public OpponentAI_SimpleOptions, public DirectionChoice {
   public:

@@ -222,6 +222,33 @@ TEST(SituationScoring, AStrongholdWithAShieldCanCompleteTheOpponentsRegion) {
     EXPECT_EQ(s.ctrl->EvaluateTile(t), W(TileCase::ELE_VACANT_STRONGHOLD));
 }
 
+// Built on the user's state, as the autopilot builds it, the user's squares are its own and
+// the opponent's are the rival's, also when one more completes a region.
+TEST(SituationScoring, OwnAndRivalAreTakenFromTheSideItScoresFor) {
+    Fixture s;
+    PlayerSessionDataManager& user = *s.f.pm[0];
+    user.NewData();
+    user.Money(5000);
+    OpponentAI_SelectDirectionCtrl autopilot(s.scheduler, user, *s.f.board, s.table, s.settings);
+    ElectoralTile& own = s.Owned("E_GUILD_0", 0, 2);
+    ElectoralTile& rival = s.Owned("E_GUILD_1", 1, 1);
+    for (ElectoralTile* t : {&own, &rival}) {
+        t->Data().SetMoneyValue(200);
+        t->Data().SetCost_Popularity(450);
+    }
+    s.Owned("E_SIYI_VILLAGE_1", 0);
+    EXPECT_EQ(autopilot.EvaluateTile(own), W(TileCase::ELE_OWN_LVL2_3));
+    EXPECT_EQ(autopilot.EvaluateTile(rival), W(TileCase::ELE_VACANT_GENERAL));
+    user.Money(0);
+    EXPECT_EQ(autopilot.EvaluateTile(rival), -2.0f);
+    user.Money(5000);
+    EXPECT_EQ(autopilot.EvaluateTile(Village0(s)), W(TileCase::ELE_VACANT_STRONGHOLD));
+    // The opponent's own scorer on the same board keeps its view.
+    s.Opponent().Money(0);
+    EXPECT_EQ(s.ctrl->EvaluateTile(rival), W(TileCase::ELE_OWN_LVL0_1));
+    EXPECT_EQ(s.ctrl->EvaluateTile(own), -2.0f);
+}
+
 TEST(SituationScoring, AMissingWeightIsLoggedAndWeighsNothing) {
     Fixture s;
     s.table.table.Remove(TileCase::DESTINY);
