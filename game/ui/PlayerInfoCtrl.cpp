@@ -25,8 +25,10 @@ void PlayerInfoCtrl::ChangeContext(const PlayerSessionDataManager& PM) {
     portrait.sprite = who.Main_portrait_sprite_filename();
     BG_portrait.sprite = who.Main_portrait_sprite_filename();
     for (std::size_t k = 0; k < allyCtrl.size(); ++k) {
-        const AllyBaseData* ally = PM.GetAlly(static_cast<int>(k));
-        const bool shown = static_cast<int>(k) < PM.GetAlliesCount() && ally != nullptr;
+        // Only the slots below the count are asked for: asking past it is logged as a fault.
+        const bool filled = static_cast<int>(k) < PM.GetAlliesCount();
+        const AllyBaseData* ally = filled ? PM.GetAlly(static_cast<int>(k)) : nullptr;
+        const bool shown = ally != nullptr;
         allyCtrl[k]->node().SetActive(shown);
         if (shown) allyCtrl[k]->ChangeContext(*ally, stage_);
     }

@@ -80,6 +80,7 @@ TEST_F(PlayerHudTest, AHeadTapOpensTheCardWithOneAllySlotAndItsCloseGivesTheTapB
     EXPECT_EQ(card->description[1]->text, "第二行");
     EXPECT_TRUE(card->allyCtrl[0]->node().activeSelf());
     EXPECT_FALSE(card->allyCtrl[1]->node().activeSelf());
+    EXPECT_FALSE(log.Contains("Index out of bound!"));  // the empty slot is not asked for
     EXPECT_EQ(card->allyCtrl[0]->allyName.text, "奧蘿拉");
     EXPECT_EQ(card->allyCtrl[0]->area.text, "冒險者公會選區");
     EXPECT_EQ(card->BG_portrait.node().position(), PlayerInfoCtrl::kStage0PortraitPosition);
