@@ -212,8 +212,10 @@ DialogueManager::Flow DialogueManager::PlaySpeech(const std::vector<std::string>
         UpdateSlot(columns, slot);
     if (!columns[0].empty()) {
         TextContent->text.clear();
+        const bool kept = columns[0] != kBlack && !FindBackground(columns[0]);
         const Flow flow = ChangeBackground(columns, columns[0], false);
-        Report(StoryStepKind::Background, columns);
+        // The rest of the line still plays: the background the player sees stays as it was.
+        Report(StoryStepKind::Background, columns, kept ? "not in the script's list" : "");
         return flow;
     }
     TakeTaps(true);
@@ -253,10 +255,7 @@ DialogueManager::Flow DialogueManager::ChangeBackground(const std::vector<std::s
                                                         const std::string& key, bool crossfade) {
     ++sentenceID;
     const bool black = key == kBlack;
-    const StoryBG* bg = nullptr;
-    for (const StoryBG& candidate : BGs) {
-        if (!bg && candidate.bg_name == key) bg = &candidate;
-    }
+    const StoryBG* bg = FindBackground(key);
     if (!black && !bg) {
         const std::string problem =
             fmt::format("background \"{}\" is not in the script's list", key);
@@ -286,6 +285,13 @@ DialogueManager::Flow DialogueManager::ChangeBackground(const std::vector<std::s
     BackgroundImage->sprite = bg->sprite;
     BackgroundImage->color = {1, 1, 1, 1};
     return Flow::Continue;
+}
+
+const StoryBG* DialogueManager::FindBackground(const std::string& key) const {
+    for (const StoryBG& bg : BGs) {
+        if (bg.bg_name == key) return &bg;
+    }
+    return nullptr;
 }
 
 CharacterPortrait* DialogueManager::FindPortrait(const std::string& key) {

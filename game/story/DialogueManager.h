@@ -69,6 +69,8 @@ class DialogueManager : public TypedDialogue {
     void UpdateSlot(const std::vector<std::string>& columns, int slot);
     Flow ChangeBackground(const std::vector<std::string>& columns, const std::string& key,
                           bool crossfade);
+    // The first of the script's backgrounds with that key; none for a key it does not list.
+    const StoryBG* FindBackground(const std::string& key) const;
     void ReadPortraitList(const std::string& line);
     void ReadBackgroundList(const std::string& line);
     // The entries of a list line as its count allows, with a warning for a bad count.

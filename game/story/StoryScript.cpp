@@ -14,6 +14,8 @@ std::vector<std::string> StoryScript::SplitLines(std::string_view text) {
         start = i + 1;
     }
     if (start < text.size()) lines.emplace_back(text.substr(start));
+    while (!lines.empty() && lines.back().empty())
+        lines.pop_back();
     return lines;
 }
 

@@ -10,9 +10,9 @@ namespace vb {
 // The text rules that story scripts and opening briefings share.
 class StoryScript {
   public:
-    // Splits at CR LF, a lone CR or a lone LF. Empty lines count, but a line break at the
-    // very end closes the last line instead of opening an empty one, so the last line of a
-    // file is read whether or not the writer's editor ends it with a break.
+    // Splits at CR LF, a lone CR or a lone LF. Empty lines count, but the breaks at the very
+    // end close the last line instead of opening empty ones, so a file reads the same
+    // whatever blank lines the writer's editor leaves after it.
     static std::vector<std::string> SplitLines(std::string_view text);
     // Splits at every ASCII comma; nothing is trimmed.
     static std::vector<std::string> SplitColumns(std::string_view line) { return Split(line, ','); }

@@ -6,6 +6,7 @@
 #include "game/story/DialogueManager.h"
 #include "game/story/OpeningDialogueManager.h"
 #include "game/story/StoryScript.h"
+#include "platform/text/Utf16Text.h"
 #include "platform/tween/Tweener.h"
 
 namespace vb {
@@ -30,8 +31,10 @@ std::string Slots(const DialogueManager& dm) {
                        Slot(dm, *dm.portraitCtrls[1]), Slot(dm, *dm.portraitCtrls[2]));
 }
 
+// As the boxes show it: bytes that are not UTF-8 become U+FFFD.
 std::string Speech(const std::string& speaker, const std::string& sentence) {
-    return fmt::format("{}: {}", speaker.empty() ? "(no name)" : speaker, sentence);
+    return fmt::format("{}: {}", speaker.empty() ? "(no name)" : Utf16Text(speaker).Text(),
+                       Utf16Text(sentence).Text());
 }
 
 std::string Describe(const DialogueManager& dm, const StoryStep& step) {
@@ -48,8 +51,10 @@ std::string Describe(const DialogueManager& dm, const StoryStep& step) {
         case StoryStepKind::Rename:
             return fmt::format("rename {} to {}", c[1], c[2]);
         case StoryStepKind::Background:
-            return fmt::format("background {} {}{}", c[0], Slots(dm),
-                               c[2].empty() ? "" : " name " + c[2]);
+            return fmt::format(
+                "background {} {}{}",
+                step.problem.empty() ? c[0] : fmt::format("unchanged ({} {})", c[0], step.problem),
+                Slots(dm), c[2].empty() ? "" : " name " + c[2]);
         case StoryStepKind::Dialogue:
             return fmt::format("{} {}", Slots(dm), Speech(c[2], c[3]));
         case StoryStepKind::Skipped:

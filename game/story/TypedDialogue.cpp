@@ -4,6 +4,7 @@
 #include "platform/log/Log.h"
 #include "platform/resources/Resources.h"
 #include "platform/text/Utf16Text.h"
+#include "platform/text/Utf8.h"
 
 namespace vb {
 
@@ -28,6 +29,12 @@ void TypedDialogue::Attach(const Screen& screen) {
 void TypedDialogue::SetStoryText(std::string_view text, std::string source) {
     storyLines = StoryScript::SplitLines(text);
     source_ = std::move(source);
+    for (std::size_t i = 0; i < storyLines.size(); ++i) {
+        if (!Utf8::IsValid(storyLines[i])) {
+            Log::Warningf("{} line {}: not valid UTF-8, its bad bytes show as U+FFFD", source_,
+                          i + 1);
+        }
+    }
 }
 
 bool TypedDialogue::LoadStory(const Resources& resources, const std::string& path) {
@@ -114,8 +121,9 @@ std::function<void()> TypedDialogue::NextLater() {
     };
 }
 
-void TypedDialogue::Report(StoryStepKind kind, const std::vector<std::string>& columns) {
-    OnStoryStepEvent.Invoke(StoryStep{line_, kind, columns, {}});
+void TypedDialogue::Report(StoryStepKind kind, const std::vector<std::string>& columns,
+                           std::string problem) {
+    OnStoryStepEvent.Invoke(StoryStep{line_, kind, columns, std::move(problem)});
 }
 
 void TypedDialogue::Problem(const std::string& problem) const {

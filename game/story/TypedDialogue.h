@@ -89,8 +89,9 @@ class TypedDialogue {
     std::function<void()> NextLater();
     // The script line being played (from 1), for log lines and steps.
     void SetLine(int number) { line_ = number; }
-    // Raises the step of the line being played.
-    void Report(StoryStepKind kind, const std::vector<std::string>& columns);
+    // Raises the step of the line being played; problem names a part of it that did not play.
+    void Report(StoryStepKind kind, const std::vector<std::string>& columns,
+                std::string problem = {});
     // Logs a problem of the line being played.
     void Problem(const std::string& problem) const;
     // Logs the problem and reports the line as skipped.

@@ -36,6 +36,13 @@ std::int32_t Utf8::Decode(std::string_view text, std::size_t& pos) {
     return static_cast<std::int32_t>(cp);
 }
 
+bool Utf8::IsValid(std::string_view text) {
+    for (std::size_t pos = 0; pos < text.size();) {
+        if (Decode(text, pos) < 0) return false;
+    }
+    return true;
+}
+
 void Utf8::Append(std::string& out, std::uint32_t cp) {
     if (cp < 0x80) {
         out += static_cast<char>(cp);

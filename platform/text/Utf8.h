@@ -15,6 +15,9 @@ class Utf8 {
     // truncated or overlong sequences, surrogates, code points above U+10FFFF.
     static std::int32_t Decode(std::string_view text, std::size_t& pos);
 
+    // Whether the whole text is well-formed UTF-8.
+    static bool IsValid(std::string_view text);
+
     // Appends the UTF-8 form of a valid code point.
     static void Append(std::string& out, std::uint32_t code_point);
 };

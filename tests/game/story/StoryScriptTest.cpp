@@ -18,8 +18,9 @@ TEST(StoryScript, SplitsLinesAtEveryKindOfBreakKeepingEmptyOnes) {
         {"a\rb\r\rc", {"a", "b", "", "c"}},
         {"a\n\r\nb", {"a", "", "b"}},
         {"a\r\r\nb", {"a", "", "b"}},
-        {"a\n\n", {"a", ""}},  // only the very last break opens no line
-        {"\n", {""}},
+        {"a\n\n", {"a"}},  // the breaks at the very end open no lines
+        {"a\r\n\r\n\n", {"a"}},
+        {"\n", {}},
         {"", {}},
     };
     for (const Case& c : cases) {

@@ -36,6 +36,26 @@ TEST_F(StoryTranscriptTest, StoryShowsEachLineAsAPlayerSeesIt) {
               }));
 }
 
+// What a script cannot show as written is told with its line, and the transcript says what
+// the player sees instead; blank lines after the last one are no problem.
+TEST_F(StoryTranscriptTest, ABackgroundNotListedOrBytesNotUtf8AreToldWithTheirLine) {
+    const auto result = StoryTranscript::Play(
+        "1,岳希德\n1,希伊村\n希伊村,,,,,,,,,\n火星基地,,,,岳希德,0,,,,\n"
+        ",,岳希德,好\xFF。,岳希德,0,,,,\n\n\n",
+        "Test", StoryTranscript::Kind::Story, content, templates);
+    EXPECT_TRUE(result.ended);
+    EXPECT_EQ(result.lines, (Lines{
+                                "   3  background 希伊村 [-] [-] [-]",
+                                "   4  background unchanged (火星基地 not in the script's list) "
+                                "[岳希德 face 0 dim] [-] [-]",
+                                "   5  [岳希德 face 0 lit] [-] [-] 岳希德: 好\uFFFD。",
+                                "      end",
+                            }));
+    EXPECT_EQ(Problems(),
+              "Test line 5: not valid UTF-8, its bad bytes show as U+FFFD\n"
+              "Test line 4: background \"火星基地\" is not in the script's list\n");
+}
+
 TEST_F(StoryTranscriptTest, OpeningShowsTheHeadAndWhenItJumps) {
     const auto result =
         StoryTranscript::Play("2,岳希德,博魯多\n岳希德,一。\n岳希德,二。\n,三。\n博魯多,四。\n",
