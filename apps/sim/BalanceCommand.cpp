@@ -22,9 +22,10 @@ constexpr std::string_view kHelp =
     "Plays K stages with the seeds S, S+1, ... (fast dice unless told otherwise), J at a time\n"
     "on separate threads, each game with its own state and in-memory save files, and reports\n"
     "each side's win rate with its 95% interval, the average final margin, how often each\n"
-    "square kind ends a move, the average days with a stronghold, how often the leader with\n"
-    "a third of the days left loses, games whose money or popularity touched its limit, and\n"
-    "every stage that did not end or broke a rule (by seed). Exit code 1 when any did.\n";
+    "square kind ends a move, the average days with a stronghold and the games where one\n"
+    "formed, how often the leader with a third of the days left loses, games whose money or\n"
+    "popularity touched its limit, and every stage that did not end or broke a rule (by\n"
+    "seed). Exit code 1 when any did.\n";
 
 constexpr std::array<std::string_view, StageSummary::kSquareKinds> kKindNames{
     "electoral", "core", "headquarters", "destiny", "supervisor", "dragon valley"};
@@ -93,14 +94,18 @@ void PrintRate(std::string_view who, double k, double n) {
 int Report(const std::vector<StageBatch::Result>& results, const BalanceOptions& o) {
     double voted = 0, user_wins = 0, margin = 0, led = 0, turned = 0, pinned = 0;
     std::array<double, StageSummary::kSquareKinds> landings{};
-    std::array<double, 2> strongholds{};
+    std::array<double, 2> strongholds{}, held{};
+    double either = 0;
     int bad = 0;
     for (const StageBatch::Result& r : results) {
         const StageSummary& s = r.summary;
         for (std::size_t k = 0; k < landings.size(); ++k)
             landings[k] += s.landings[k];
-        for (std::size_t i = 0; i < 2; ++i)
+        for (std::size_t i = 0; i < 2; ++i) {
             strongholds[i] += s.sides[i].stronghold_days;
+            held[i] += s.sides[i].held_stronghold;
+        }
+        either += s.sides[0].held_stronghold || s.sides[1].held_stronghold;
         pinned += s.sides[0].pinned || s.sides[1].pinned;
         if (!r.ended || !r.violations.empty()) {
             ++bad;
@@ -130,6 +135,8 @@ int Report(const std::vector<StageBatch::Result>& results, const BalanceOptions&
                    k + 1 < landings.size() ? "," : "\n");
     fmt::print("average days with a stronghold: user {:.1f}, opponent {:.1f}\n",
                n ? strongholds[0] / n : 0, n ? strongholds[1] / n : 0);
+    fmt::print("games with a stronghold: {:.1f}% (user {:.1f}%, opponent {:.1f}%)\n",
+               n ? 100 * either / n : 0, n ? 100 * held[0] / n : 0, n ? 100 * held[1] / n : 0);
     fmt::print("games with money or popularity at its limit: {}\n", pinned);
     fmt::print("games that did not end or broke a rule: {}\n", bad);
     return bad == 0 ? 0 : 1;

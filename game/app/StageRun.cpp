@@ -130,19 +130,18 @@ void StageRun::OnTurnStart(int who) {
     const int total = scene_->stageManager().StageData()->Countdown();
     if (start_countdown_ < 0) {
         start_countdown_ = countdown;
-        summary_.turns = (total - countdown) * 2 + who;
+        // A new stage starts here, its starting skills applied; the files of a resumed one
+        // do not keep what they added, so it counts from the content's countdown.
+        stage_countdown_ = options_.resume ? std::max(total, countdown) : countdown;
+        summary_.turns = (stage_countdown_ - countdown) * 2 + who;
     }
     ++summary_.turns;
     if (options_.days >= 0 && start_countdown_ - countdown >= options_.days) stop_ = true;
+    const auto holding = NoteStrongholds();
     if (who != 0) return SkipOpponentsTurn();
-    for (std::size_t i = 0; i < 2; ++i) {
-        const auto& tiles = scene_->board().ElectoralTiles();
-        if (std::any_of(tiles.begin(), tiles.end(), [i](ElectoralTile* t) {
-                return t->GetOwner() == static_cast<int>(i) && t->GetData().Is_stronghold();
-            }))
-            ++summary_.sides[i].stronghold_days;
-    }
-    if (countdown == std::max(1, total / 3)) {
+    for (std::size_t i = 0; i < 2; ++i)
+        summary_.sides[i].stronghold_days += holding[i];
+    if (countdown == std::max(1, stage_countdown_ / 3)) {
         const int lead =
             scene_->player(0).Total_Popularity() - scene_->player(1).Total_Popularity();
         summary_.leader_at_two_thirds = lead > 0 ? 0 : lead < 0 ? 1 : -1;
@@ -190,11 +189,25 @@ void StageRun::ReadStoryAtOnce() {
     gm.ResumePlayersTurn(false);
 }
 
+std::array<bool, 2> StageRun::NoteStrongholds() {
+    std::array<bool, 2> holding{};
+    for (const ElectoralTile* t : scene_->board().ElectoralTiles()) {
+        const int owner = t->GetOwner();
+        if ((owner == 0 || owner == 1) && t->Data().Is_stronghold()) holding[owner] = true;
+    }
+    for (std::size_t i = 0; i < 2; ++i)
+        summary_.sides[i].held_stronghold = summary_.sides[i].held_stronghold || holding[i];
+    return holding;
+}
+
 void StageRun::Collect() {
+    NoteStrongholds();
     const auto& data = scene_->stageSession().Data();
     summary_.voted = voted_;
     summary_.winner = voted_ ? (scene_->stageManager().Win() ? 0 : 1) : -1;
-    summary_.days = scene_->stageManager().StageData()->Countdown() - data._current_countdown;
+    const int stage_countdown =
+        stage_countdown_ >= 0 ? stage_countdown_ : scene_->stageManager().StageData()->Countdown();
+    summary_.days = stage_countdown - data._current_countdown;
     for (std::size_t i = 0; i < 2; ++i) {
         const PlayerSessionDataManager& pm = scene_->player(static_cast<int>(i));
         StageSummary::Side& side = summary_.sides[i];

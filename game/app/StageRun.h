@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -72,6 +73,8 @@ class StageRun {
     void SkipOpponentsTurn();
     void Reseed(int next);
     void ReadStoryAtOnce();
+    // Which sides hold a stronghold now, noted in the summary.
+    std::array<bool, 2> NoteStrongholds();
     void Collect();
 
     std::shared_ptr<const GameData> content_;
@@ -82,7 +85,8 @@ class StageRun {
     std::unique_ptr<RandomUserInput> randomUser_;
     std::unique_ptr<SessionInvariants> invariants_;
     StageSummary summary_;
-    int start_countdown_ = -1;
+    int start_countdown_ = -1;  // at this run's first turn start
+    int stage_countdown_ = -1;  // at the stage's first day
     bool stop_ = false;
     bool voted_ = false;
 };

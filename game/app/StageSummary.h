@@ -21,6 +21,8 @@ struct StageSummary {
         std::array<int, kLevels> squares_by_level{};
         // Days that began with the candidate holding a stronghold.
         int stronghold_days = 0;
+        // The candidate held a stronghold at the end (one is never undone).
+        bool held_stronghold = false;
         // Money or popularity touched its limit at some point.
         bool pinned = false;
     };

@@ -136,7 +136,7 @@ TEST(BalanceCommand, ReportsTheFiguresOfSeededGamesOnSeveralThreads) {
          {"stage 0: 8 games (seeds 3 to 10), 8 ended on voting day", "user      wins",
           "opponent  wins", "average final margin", "leader with a third of the days left",
           "moves ended per game: electoral", "average days with a stronghold",
-          "games with money or popularity at its limit: 0",
+          "games with a stronghold: ", "games with money or popularity at its limit: 0",
           "games that did not end or broke a rule: 0"}) {
         EXPECT_NE(run.output.find(line), std::string::npos) << line << "\n" << run.output;
     }

@@ -64,7 +64,7 @@ TEST(StageRunSoak, TheAutopilotEndsEveryStageSoundly) {
     auto content = Packaged();
     ASSERT_NE(content, nullptr);
     for (int stage = 0; stage < content->GetStageCount(); ++stage) {
-        int wins = 0, squares = 0;
+        int wins = 0, squares = 0, strongholds = 0;
         for (std::uint64_t seed = 1; seed <= 10; ++seed) {
             MemoryFileSystem files;
             const Played p = Play(content, {.stage = stage, .seed = seed}, files);
@@ -72,6 +72,17 @@ TEST(StageRunSoak, TheAutopilotEndsEveryStageSoundly) {
             wins += p.summary.winner == 0;
             for (int n : p.summary.sides[0].squares_by_level)
                 squares += n;
+            for (const StageSummary::Side& side : p.summary.sides) {
+                // A stronghold is never undone, so one held on a day is still held at the end.
+                if (side.stronghold_days > 0) {
+                    EXPECT_TRUE(side.held_stronghold) << seed;
+                }
+                strongholds += side.held_stronghold;
+            }
+        }
+        // The small regions are taken whole in some games of the later stages.
+        if (stage > 0) {
+            EXPECT_GT(strongholds, 0) << "stage " << stage;
         }
         // The user's side takes part in the race: it holds vote banks and wins some, not all.
         EXPECT_GT(squares, 10) << "stage " << stage;
@@ -151,6 +162,26 @@ TEST(StageRun, TheAutopilotSkipsTheOpponentsTurnsWithTheSkipButton) {
     });
     EXPECT_EQ(run.Play(), StageRun::Outcome::Stopped);
     EXPECT_EQ(skipped, (std::vector<int>{1, 1, 1}));
+}
+
+// Two more days from the starting skill: the stage runs 22 days of two turns each.
+TEST(StageRun, DaysAndTurnsCountFromTheCountdownTheStageStartedWith) {
+    auto content = Packaged();
+    ASSERT_NE(content, nullptr);
+    const int authored = content->_stage_datas[1].Countdown();
+    MemoryFileSystem files;
+    StageRun run(content, {.stage = 1, .seed = 4}, &files);
+    std::string error;
+    ASSERT_TRUE(run.Prepare(error)) << error;
+    run.game().userData().SelectStartingSkill(2);  // 延後投票
+    std::vector<int> countdowns;
+    run.scene().stageManager().OnPlayersTurnEvent.Add([&](int who) {
+        if (who == 0) countdowns.push_back(run.scene().stageSession().Data()._current_countdown);
+    });
+    ASSERT_EQ(run.Play(), StageRun::Outcome::Voted);
+    ASSERT_EQ(countdowns.front(), authored + 2);
+    EXPECT_EQ(run.Summary().days, authored + 2);
+    EXPECT_EQ(run.Summary().turns, 2 * (authored + 2));
 }
 
 TEST(StageRun, ResumingWithoutSavedFilesOrAnUnknownStageIsRefused) {
