@@ -28,5 +28,21 @@ TEST(StageBatch, GamesOnThreadsPlayAsEachSeedAlone) {
     }
 }
 
+// A region taken whole is the race's central strategy: with the autopilot on the user's side,
+// one forms in at least a third of the games of the later stages.
+TEST(StageBatch, StrongholdsFormInAThirdOfTheGamesOfTheLaterStages) {
+    auto content = ContentLoader::LoadDirectory(ContentLoader::DefaultDirectory());
+    ASSERT_TRUE(content.ok());
+    content.data->_data_folder = "batch";
+    constexpr std::size_t kGames = 200;
+    for (int stage : {1, 2}) {
+        const auto batch = StageBatch::Play(content.data, {.stage = stage}, kGames, 4);
+        std::size_t formed = 0;
+        for (const StageBatch::Result& r : batch)
+            formed += r.summary.sides[0].held_stronghold || r.summary.sides[1].held_stronghold;
+        EXPECT_GE(3 * formed, kGames) << "stage " << stage << ": " << formed << " games";
+    }
+}
+
 }  // namespace
 }  // namespace vb

@@ -64,7 +64,7 @@ TEST(StageRunSoak, TheAutopilotEndsEveryStageSoundly) {
     auto content = Packaged();
     ASSERT_NE(content, nullptr);
     for (int stage = 0; stage < content->GetStageCount(); ++stage) {
-        int wins = 0, squares = 0, strongholds = 0;
+        int wins = 0, squares = 0;
         for (std::uint64_t seed = 1; seed <= 10; ++seed) {
             MemoryFileSystem files;
             const Played p = Play(content, {.stage = stage, .seed = seed}, files);
@@ -77,12 +77,7 @@ TEST(StageRunSoak, TheAutopilotEndsEveryStageSoundly) {
                 if (side.stronghold_days > 0) {
                     EXPECT_TRUE(side.held_stronghold) << seed;
                 }
-                strongholds += side.held_stronghold;
             }
-        }
-        // The small regions are taken whole in some games of the later stages.
-        if (stage > 0) {
-            EXPECT_GT(strongholds, 0) << "stage " << stage;
         }
         // The user's side takes part in the race: it holds vote banks and wins some, not all.
         EXPECT_GT(squares, 10) << "stage " << stage;
