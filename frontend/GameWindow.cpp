@@ -215,6 +215,19 @@ bool GameWindow::SaveScreenshot(const std::string& path) {
     return ok;
 }
 
+FramePixels GameWindow::ReadPixels() {
+    FramePixels frame;
+    SDL_GetRendererOutputSize(renderer_, &frame.width, &frame.height);
+    frame.argb.resize(static_cast<std::size_t>(frame.width) *
+                      static_cast<std::size_t>(frame.height));
+    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, frame.argb.data(),
+                             frame.width * 4) != 0) {
+        Log::Errorf("Cannot read the frame: {}", SDL_GetError());
+        return {};
+    }
+    return frame;
+}
+
 const char* GameWindow::rendererName() const {
     SDL_RendererInfo info{};
     return SDL_GetRendererInfo(renderer_, &info) == 0 ? info.name : "?";

@@ -8,6 +8,7 @@
 #include "frontend/BoardRenderer.h"
 #include "frontend/CameraTouchFeed.h"
 #include "frontend/FrameCompositor.h"
+#include "frontend/FramePixels.h"
 #include "frontend/GestureTracker.h"
 #include "frontend/Letterbox.h"
 #include "frontend/Painter.h"
@@ -46,11 +47,15 @@ class GameWindow {
     void Present();
     // The frame last rendered, as a PNG. False (with the reason logged) on failure.
     bool SaveScreenshot(const std::string& path);
+    // The frame last rendered; empty when it cannot be read.
+    FramePixels ReadPixels();
 
     BoardRenderer& board() { return board_; }
     GestureTracker& gestures() { return gestures_; }
     const Letterbox& letterbox() const { return letterbox_; }
     TextCache& texts() { return texts_; }
+    SpriteCache& sprites() { return sprites_; }
+    UIRenderer& uiRenderer() { return ui_; }
     const char* rendererName() const;
 
   private:

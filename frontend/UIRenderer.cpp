@@ -12,11 +12,6 @@ namespace vb {
 
 namespace {
 
-// Pixels per local unit of a map (its mean stretch).
-float StretchOf(const ui::Affine2D& m) {
-    return std::sqrt(std::abs(m.a * m.d - m.b * m.c));
-}
-
 ui::Color WithAlpha(ui::Color c, float alpha) {
     c.a *= alpha;
     return c;
@@ -57,6 +52,10 @@ ui::Color Multiply(ui::Color a, ui::Color b) {
 }
 
 }  // namespace
+
+float UIRenderer::StretchOf(const ui::Affine2D& m) {
+    return std::sqrt(std::abs(m.a * m.d - m.b * m.c));
+}
 
 UIRenderer::UIRenderer(Painter& painter, TextCache& texts, SpriteCache& sprites)
     : painter_(painter), texts_(texts), sprites_(sprites) {}
@@ -154,24 +153,42 @@ void UIRenderer::DrawStandIn(std::string_view sprite, ui::Color color, const ui:
 void UIRenderer::DrawText(std::string_view text, float fontSize, bool bold, ui::TextAlign align,
                           ui::Color color, const ui::Affine2D& toPixels, float pixelScale,
                           Vector2 min, Vector2 max) {
-    if (text.empty() || color.a <= 0 || pixelScale <= 0) return;
+    if (color.a <= 0) return;
+    const auto placed = PlaceText(text, fontSize, bold, align, pixelScale, min, max);
+    if (!placed) return;
+    // Textures come and go with their texts: the words are what a frame's digest compares.
+    painter_.Note(text, static_cast<float>(placed->pixelSize));
+    painter_.Texture(placed->texture->texture,
+                     Painter::RectQuad(toPixels, placed->min, placed->max), {}, color);
+}
+
+std::optional<UIRenderer::PlacedText> UIRenderer::PlaceText(std::string_view text, float fontSize,
+                                                            bool bold, ui::TextAlign align,
+                                                            float pixelScale, Vector2 min,
+                                                            Vector2 max) {
+    if (text.empty() || pixelScale <= 0) return std::nullopt;
     const int pixelSize = static_cast<int>(std::lround(fontSize * pixelScale));
-    if (pixelSize < 1) return;
+    if (pixelSize < 1) return std::nullopt;
     const int wrap = static_cast<int>((max.x - min.x) * pixelScale);
     // A node without a width wraps only at line breaks.
     const TextTexture& t = texts_.Get(text, pixelSize, bold, wrap > 0 ? wrap : 0, align);
-    if (!t.texture) return;
-    // Textures come and go with their texts: the words are what a frame's digest compares.
-    painter_.Note(text, static_cast<float>(pixelSize));
-    // The block, in local units, placed by the alignment and centred vertically.
+    if (!t.texture) return std::nullopt;
     const float w = static_cast<float>(t.width) / pixelScale;
     const float h = static_cast<float>(t.height) / pixelScale;
     float left = (min.x + max.x - w) / 2;
     if (align == ui::TextAlign::Left) left = min.x;
     if (align == ui::TextAlign::Right) left = max.x - w;
     const float bottom = (min.y + max.y - h) / 2;
-    painter_.Texture(t.texture, Painter::RectQuad(toPixels, {left, bottom}, {left + w, bottom + h}),
-                     {}, color);
+    return PlacedText{&t, pixelSize, {left, bottom}, {left + w, bottom + h}};
+}
+
+std::optional<UIRenderer::PlacedText> UIRenderer::PlaceText(const ui::Node& node,
+                                                            float pixelScale) {
+    const auto* text = node.Get<ui::Text>();
+    if (!text || !text->enabled) return std::nullopt;
+    const Vector2 half{node.size().x / 2, node.size().y / 2};
+    return PlaceText(text->text, text->fontSize, text->bold, text->align, pixelScale,
+                     {-half.x, -half.y}, half);
 }
 
 }  // namespace vb

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -14,6 +15,7 @@ namespace vb {
 class SpriteCache;
 struct SpriteTexture;
 class TextCache;
+struct TextTexture;
 
 namespace ui {
 class Image;
@@ -39,6 +41,22 @@ class UIRenderer {
     void DrawText(std::string_view text, float fontSize, bool bold, ui::TextAlign align,
                   ui::Color color, const ui::Affine2D& toPixels, float pixelScale, Vector2 min,
                   Vector2 max);
+
+    // Where a text goes in the local rect [min, max]: its rendered block, placed by the
+    // alignment and centred vertically, in local units, and its size in pixels.
+    struct PlacedText {
+        const TextTexture* texture = nullptr;
+        int pixelSize = 0;
+        Vector2 min, max;
+    };
+    // None when nothing would be drawn.
+    std::optional<PlacedText> PlaceText(std::string_view text, float fontSize, bool bold,
+                                        ui::TextAlign align, float pixelScale, Vector2 min,
+                                        Vector2 max);
+    // The same for a node's own text, with its pixels per local unit.
+    std::optional<PlacedText> PlaceText(const ui::Node& node, float pixelScale);
+    // Pixels per local unit of a map (its mean stretch).
+    static float StretchOf(const ui::Affine2D& m);
 
   private:
     void DrawItem(const ui::DrawItem& item, const ui::Affine2D& canvas);

@@ -26,7 +26,8 @@ bool ParseSize(const std::string& text, int& w, int& h) {
 bool TakesValue(const std::string& option) {
     return option == "--screenshot" || option == "--after" || option == "--bench-frames" ||
            option == "--data-dir" || option == "--assets" || option == "--content" ||
-           option == "--scene" || option == "--seed" || option == "--size" || option == "--trace";
+           option == "--scene" || option == "--seed" || option == "--size" || option == "--trace" ||
+           option == "--catalogue" || option == "--known-problems";
 }
 
 bool Apply(WindowOptions& o, const std::string& option, const std::string& value) {
@@ -36,6 +37,8 @@ bool Apply(WindowOptions& o, const std::string& option, const std::string& value
     if (option == "--content") o.content = value;
     if (option == "--scene") o.scene = value;
     if (option == "--trace") o.trace = value;
+    if (option == "--catalogue") o.catalogue = value;
+    if (option == "--known-problems") o.knownProblems = value;
     if (option == "--after")
         return ParseNumber(value, o.after) && std::isfinite(o.after) && o.after >= 0;
     if (option == "--bench-frames") {
@@ -56,7 +59,7 @@ bool Apply(WindowOptions& o, const std::string& option, const std::string& value
 std::optional<WindowOptions> WindowOptions::Parse(const std::vector<std::string>& args,
                                                   std::string& error) {
     WindowOptions o;
-    bool after_given = false;
+    bool after_given = false, size_given = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         if (a == "--autoplay" || a == "--help" || a == "-h") {
@@ -77,6 +80,12 @@ std::optional<WindowOptions> WindowOptions::Parse(const std::vector<std::string>
             return std::nullopt;
         }
         after_given = after_given || a == "--after";
+        size_given = size_given || a == "--size";
+    }
+    // The catalogue's pictures are of the canvas itself.
+    if (!o.catalogue.empty() && !size_given) {
+        o.width = 1920;
+        o.height = 1080;
     }
     if (after_given && o.screenshot.empty()) {
         error = "--after goes with --screenshot";
@@ -90,6 +99,7 @@ const char* WindowOptions::Usage() {
            "                [--data-dir DIR] [--assets DIR] [--content DIR] [--scene NAME] [--seed "
            "S] "
            "[--size WxH] [--trace DIR]\n"
+           "                [--catalogue DIR [--known-problems FILE]]\n"
            "  --screenshot PATH   write a PNG of the frame shown at virtual time SECONDS and quit\n"
            "  --autoplay          the autopilot plays the user's side\n"
            "  --bench-frames N    draw N frames, print frame-time percentiles and peak memory\n"
@@ -99,7 +109,10 @@ const char* WindowOptions::Usage() {
            "  --scene NAME        start in this scene, prepared for development (Stage0, ...)\n"
            "  --size WxH          the window's size (default 1600x900)\n"
            "  --trace DIR         write each scene shown into DIR and name it on stdout, echo "
-           "taps\n";
+           "taps\n"
+           "  --catalogue DIR     play a first run through and draw every state met into DIR\n"
+           "                      (PNGs, states.txt, problems.txt, index.png; 1920x1080)\n"
+           "  --known-problems F  layout problems listed in F do not fail the catalogue\n";
 }
 
 }  // namespace vb

@@ -16,6 +16,11 @@ struct WindowOptions {
     // on stdout ("scene NAME PATH"), and each tap echoed ("tap X Y"): what a test driving the
     // window with real input waits on.
     std::string trace;
+    // Play a first run of the whole game and draw each state met into this folder, with the
+    // layout check's problems, the list of states and a contact sheet.
+    std::string catalogue;
+    // Problems the catalogue may find without failing ("rule<TAB>element path" lines).
+    std::string knownProblems;
     // Let the autopilot play the user's side.
     bool autoplay = false;
     // Run this many frames, print their CPU-time percentiles and the peak memory, quit.
@@ -33,7 +38,7 @@ struct WindowOptions {
     bool help = false;
 
     // Runs on virtual time, as fast as it can draw, rather than on the clock.
-    bool FixedStep() const { return !screenshot.empty() || benchFrames > 0; }
+    bool FixedStep() const { return !screenshot.empty() || benchFrames > 0 || !catalogue.empty(); }
 
     // Nothing, with the reason in error, for a bad command line.
     static std::optional<WindowOptions> Parse(const std::vector<std::string>& args,

@@ -8,6 +8,7 @@
 #include <SDL.h>
 #include <fmt/format.h>
 
+#include "apps/votebank/CatalogueRun.h"
 #include "apps/votebank/SceneHost.h"
 #include "frontend/FrameLoop.h"
 #include "frontend/GameWindow.h"
@@ -81,6 +82,12 @@ int Run(const vb::WindowOptions& o) {
     game.SetUrlOpener([](const std::string& url) {
         if (SDL_OpenURL(url.c_str()) != 0) vb::Log::Warning(SDL_GetError());
     });
+    if (!o.catalogue.empty()) {
+        const int code = vb::RunCatalogue(game, *window, o);
+        game.bgm().SetBackend(nullptr);
+        game.sfx().SetBackend(nullptr);
+        return code;
+    }
     vb::SceneHost host(game, game.ui(), *window, o.autoplay);
     host.StartFirstScene(o.scene);
     vb::FrameLoop loop(*window, game.scheduler(), game.ui(), o);
@@ -110,5 +117,12 @@ int main(int argc, char** argv) {
         fmt::print("{}", vb::WindowOptions::Usage());
         return 0;
     }
-    return Run(*options);
+    vb::WindowOptions o = *options;
+    // The catalogue is of a first run: its saves start afresh beside its pictures.
+    if (!o.catalogue.empty() && o.dataDir.empty()) {
+        o.dataDir = o.catalogue + "/save";
+        std::error_code ignored;
+        std::filesystem::remove_all(o.dataDir, ignored);
+    }
+    return Run(o);
 }

@@ -23,7 +23,7 @@ AutopilotAI::AutopilotAI(Game& game, StageScene& scene, const StageData& stage)
       reading_(game.scheduler()),
       storyWay_(scene.storyHandler()) {
     // The panel a lesson talks about is answered once its lines have been read.
-    decisions_.UICtrl.HoldWhile([this] { return Reading(); });
+    decisions_.UICtrl.HoldWhile([this] { return Reading() || Held(); });
     StageManager& sm = scene.stageManager();
     // Before a turn starts, since a detained candidate's square asks at once.
     subscriptions_.push_back(
@@ -57,10 +57,11 @@ void AutopilotAI::SetEnabled(bool enabled) {
 
 void AutopilotAI::EndBriefing(OpeningDialogueManager& briefing) {
     if (!enabled_) return;
-    handles_.WaitUntil([&briefing] { return briefing.Playing() || briefing.Ended(); },
-                       [&briefing] {
-                           if (briefing.Playing()) briefing.EndBtn->Submit();
-                       });
+    handles_.WaitUntil(
+        [this, &briefing] { return !Held() && (briefing.Playing() || briefing.Ended()); },
+        [&briefing] {
+            if (briefing.Playing()) briefing.EndBtn->Submit();
+        });
 }
 
 bool AutopilotAI::Reading() const {
@@ -69,6 +70,7 @@ bool AutopilotAI::Reading() const {
 
 // A quick reader: a tap shows the line being typed whole, the next one goes on.
 void AutopilotAI::Read() {
+    if (Held()) return;
     const bool reading = Reading();
     standIn_.SetEnabled(enabled_ && !reading);
     if (enabled_ && reading) scene_.tutorial().dialogue().ClickDetection.Submit();
@@ -136,7 +138,7 @@ void AutopilotAI::Roll() {
     if (!enabled_) return;
     ui::Button& roll = scene_.userUI().RollDiceBtn;
     handles_.WaitUntil(
-        [&roll] { return roll.CanPress(); },
+        [this, &roll] { return roll.CanPress() && !Held(); },
         [this, &roll] {
             if (!useAbility_.CheckCanUse()) {
                 roll.Submit();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "game/ai/AutopilotAI_UseAbilityCtrl.h"
 #include "game/ai/DecisionComponents.h"
 #include "game/story/StoryWayFinder.h"
@@ -41,8 +43,12 @@ class AutopilotAI {
     bool Enabled() const { return enabled_; }
     // Ends a stage's briefing with its End button once its lines play.
     void EndBriefing(OpeningDialogueManager& briefing);
+    // Presses nothing, reads no line and does not roll while held says so: a screen it would
+    // leave stays as it is (the screen catalogue takes its picture meanwhile).
+    void HoldWhile(std::function<bool()> held) { held_ = std::move(held); }
 
   private:
+    bool Held() const { return held_ && held_(); }
     bool Reading() const;
     void Read();
     void Prepare(int who);
@@ -63,6 +69,7 @@ class AutopilotAI {
     std::vector<Subscription> subscriptions_;
     // The handler whose questions the components answer now.
     EventHandler* listening_ = nullptr;
+    std::function<bool()> held_;
     bool attached_ = false;
     bool enabled_ = true;
 };

@@ -90,6 +90,7 @@ bool TutorialManager::CheckTutorialRecord(TutorialType type) const {
 
 void TutorialManager::ShowTutorial(TutorialActivity_Base& activity, bool show) {
     TeachImage.SetActive(show);
+    showing_ = show ? std::optional(activity.tutorialType()) : std::nullopt;
     sfx_.PlayEffect("WindowOpen");
     if (activity.DialogueLines().empty()) return;
     if (show) {

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -75,6 +76,8 @@ class TutorialManager : public ui::View {
     TutorialScreen screen;
 
     void ShowTutorial(TutorialActivity_Base& activity, bool show);
+    // The lesson on screen, if one is.
+    std::optional<TutorialType> Showing() const { return showing_; }
     void DoneTutorial(TutorialActivity_Base& activity);
     virtual void OnStageBegin();
     void EndStageBeginTutorial();
@@ -119,6 +122,7 @@ class TutorialManager : public ui::View {
     std::map<int, ui::NodeRef> highlights_;
     int next_highlight_ = 1;
     int ping_pong_id_ = 0;
+    std::optional<TutorialType> showing_;
     std::vector<Scheduler::Handle> pulses_;
     std::unique_ptr<TutorialAgent_StageStart> stageStart_;
     std::unique_ptr<TutorialAgent_Electoral> electoral_;

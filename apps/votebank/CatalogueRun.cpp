@@ -1,0 +1,104 @@
+#include "apps/votebank/CatalogueRun.h"
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <string>
+
+#include <fmt/format.h>
+
+#include "frontend/FrameLoop.h"
+#include "frontend/GameWindow.h"
+#include "frontend/ScreenCatalogue.h"
+#include "frontend/WindowOptions.h"
+#include "game/app/Game.h"
+#include "game/app/ScreenTour.h"
+#include "game/app/StageSessionScene.h"
+#include "game/stage/StageScene.h"
+
+namespace vb {
+
+namespace {
+
+// Far more game time than a whole run takes; only a run that stalls meets it.
+constexpr double kMaxSeconds = 6 * 3600;
+
+// The "rule<TAB>element path" lines of a list of known problems; # starts a comment.
+std::set<std::string> ReadKnown(const std::string& path) {
+    std::set<std::string> known;
+    if (path.empty()) return known;
+    std::ifstream in(path);
+    for (std::string line; std::getline(in, line);) {
+        if (line.empty() || line[0] == '#') continue;
+        const std::size_t tab = line.find('\t');
+        known.insert(line.substr(0, line.find('\t', tab == std::string::npos ? tab : tab + 1)));
+    }
+    return known;
+}
+
+int Report(const ScreenCatalogue& catalogue, const std::set<std::string>& known, bool finished) {
+    int fresh = 0;
+    std::set<std::string> found;
+    for (const auto& entry : catalogue.entries()) {
+        for (const LayoutProblem& p : entry.problems) {
+            const std::string key = p.rule + '\t' + p.path;
+            found.insert(key);
+            if (known.contains(key)) continue;
+            ++fresh;
+            fmt::print("problem {} {} {}: {}\n", entry.state, p.rule, p.path, p.detail);
+        }
+    }
+    for (const std::string& key : known)
+        if (!found.contains(key)) fmt::print("mended (drop it from the known list): {}\n", key);
+    fmt::print("{} states;", catalogue.entries().size());
+    for (const auto& [rule, count] : catalogue.CountByRule())
+        fmt::print(" {} {}", rule, count);
+    fmt::print("; {} not known\n", fresh);
+    return fresh == 0 && finished ? 0 : 1;
+}
+
+}  // namespace
+
+int RunCatalogue(Game& game, GameWindow& window, const WindowOptions& options) {
+    std::error_code ec;
+    std::filesystem::create_directories(options.catalogue, ec);
+    if (ec) {
+        fmt::print(stderr, "votebank: cannot write into {}: {}\n", options.catalogue, ec.message());
+        return 1;
+    }
+    ScreenCatalogue catalogue(window, game.ui(), options.catalogue);
+    // The board of a stage scene is drawn while it is shown.
+    Subscription loaded = game.scenes().sceneLoaded.Subscribe([&game, &window](const std::string&) {
+        if (auto* stage = dynamic_cast<StageSessionScene*>(game.scenes().ActiveScene()))
+            window.board().Show(&stage->stage());
+    });
+    Subscription unloading = game.scenes().sceneUnloading.Subscribe(
+        [&window](const std::string&) { window.board().Show(nullptr); });
+    ScreenTour tour(game);
+    tour.Start();
+    Scheduler& clock = game.scheduler();
+    std::string settling;
+    double since = 0;
+    while (!tour.Done() && clock.Now() < kMaxSeconds) {
+        if (!window.PumpEvents(game.ui())) break;
+        clock.Tick(FrameLoop::kFixedStep);
+        window.board().Update(FrameLoop::kFixedStep);
+        tour.Step();
+        if (tour.State() != settling) {
+            settling = tour.State();
+            since = clock.Now();
+        }
+        if (!tour.Waiting() || clock.Now() - since < tour.SettleSeconds()) continue;
+        if (!catalogue.Capture(settling)) return 1;
+        fmt::print("state {}\n", settling);
+        tour.Taken();
+    }
+    window.board().Show(nullptr);
+    if (!tour.Done())
+        fmt::print("the run stopped at {:.0f} s of game time in {}\n", clock.Now(),
+                   game.scenes().ActiveSceneName());
+    if (!catalogue.Finish()) return 1;
+    return Report(catalogue, ReadKnown(options.knownProblems), tour.Done());
+}
+
+}  // namespace vb

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace vb {
+
+// One picture of many: the PNGs as thumbnails in a grid, each with its name below.
+// False (with the reason logged) when the sheet cannot be made or written.
+bool WriteContactSheet(const std::vector<std::string>& pngs, const std::vector<std::string>& names,
+                       const std::string& path);
+
+}  // namespace vb

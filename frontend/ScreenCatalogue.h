@@ -1,0 +1,49 @@
+#pragma once
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "frontend/LayoutCheck.h"
+
+namespace vb {
+
+class GameWindow;
+
+// Pictures of the screens a player meets, each looked over by the layout check: every
+// state a PNG named after it in a folder, then the list of states, the problems found
+// (problems.txt: state, rule, element path and what was measured, tab-separated) and a
+// contact sheet of them all (index.png).
+class ScreenCatalogue {
+  public:
+    struct Entry {
+        std::string state;
+        std::vector<LayoutProblem> problems;
+    };
+
+    ScreenCatalogue(GameWindow& window, ui::UIModel& model, std::string dir);
+
+    // Draws the screen as it stands into DIR/<state>.png and checks it.
+    bool Capture(const std::string& state);
+    // Writes the list of states, the problems and the contact sheet. False when one
+    // cannot be written.
+    bool Finish();
+
+    const std::vector<Entry>& entries() const { return entries_; }
+    // "state<TAB>rule<TAB>path" of each problem, as a list of known problems names them.
+    static std::string Key(const std::string& state, const LayoutProblem& problem);
+    // The problems of each rule.
+    std::map<std::string, int> CountByRule() const;
+
+  private:
+    std::vector<LayoutProblem> CheckContrast();
+
+    GameWindow& window_;
+    ui::UIModel& model_;
+    std::string dir_;
+    LayoutCheck check_;
+    std::vector<Entry> entries_;
+};
+
+}  // namespace vb

@@ -1,0 +1,226 @@
+#include "game/app/ScreenTour.h"
+
+#include <fmt/format.h>
+
+#include "game/abilities/StartingSkillsManager.h"
+#include "game/app/ButtonClickOnce.h"
+#include "game/app/Game.h"
+#include "game/app/SceneTags.h"
+#include "game/app/StageSessionScene.h"
+#include "game/app/StartingSkillsScene.h"
+#include "game/app/TitleScene.h"
+#include "game/events/BaseStagePanel.h"
+#include "game/events/core/CoreTilePanelCtrl.h"
+#include "game/stage/StageManager.h"
+#include "game/stage/StageScene.h"
+#include "game/stage/StageSessionDataManager.h"
+#include "game/stageselect/FileOverwriteWarningCtrl.h"
+#include "game/stageselect/StageSelectScene.h"
+#include "game/story/DialogueScene.h"
+#include "game/tutorial/TutorialDialogueManager.h"
+#include "game/tutorial/TutorialManager.h"
+#include "game/ui/DirectionSelectPanel.h"
+#include "game/ui/StageUIManager.h"
+#include "game/ui/UserUICtrl.h"
+#include "game/ui/VotingResultPanelCtrl.h"
+
+namespace vb {
+
+namespace {
+
+// The count is over and the winner marked.
+bool ResultShown(const VotingResultPanelCtrl& result) {
+    for (const ui::Node* icon : result.WinIcon)
+        if (icon && icon->activeInHierarchy()) return true;
+    return false;
+}
+
+bool Pressable(const ui::Node* node) {
+    const ui::Button* button = node ? node->Get<ui::Button>() : nullptr;
+    return button && node->activeInHierarchy() && button->CanPress();
+}
+
+}  // namespace
+
+ScreenTour::ScreenTour(Game& game) : game_(game) {
+    loaded_ = game.scenes().sceneLoaded.Subscribe([this](const std::string&) { OnLoaded(); });
+}
+
+ScreenTour::~ScreenTour() = default;
+
+void ScreenTour::Start() {
+    game_.gameManager().StartRun(std::string(SceneTags::TITLE));
+}
+
+void ScreenTour::OnLoaded() {
+    Scene* scene = game_.scenes().ActiveScene();
+    if (dynamic_cast<DialogueScene*>(scene)) ++stories_;
+    if (game_.scenes().ActiveSceneName() == SceneTags::END) ended_ = true;
+    auto* session = dynamic_cast<StageSessionScene*>(scene);
+    if (session == nullptr) return;
+    StageScene& stage = session->stage();
+    lastStage_ = std::string(game_.scenes().ActiveSceneName());
+    // Everyone waits while a new state's picture is due.
+    stage.userAutopilot().HoldWhile([this] { return Waiting(); });
+    stage.opponentAI().UICtrl.HoldWhile([this] { return Waiting(); });
+    stage.stageManager().OnShowVotingResultEvent.Add([this](bool win, bool) { won_ = win; });
+}
+
+void ScreenTour::Step() {
+    state_ = game_.gameManager().FinishedTransition() ? NameState() : std::string();
+    if (!Waiting()) Act();
+}
+
+double ScreenTour::SettleSeconds() const {
+    return state_.ends_with("-Counting") ? kCountSettleSeconds : kSettleSeconds;
+}
+
+void ScreenTour::Taken() {
+    taken_.insert(state_);
+    Act();
+}
+
+std::string ScreenTour::NameState() {
+    Scene* scene = game_.scenes().ActiveScene();
+    const std::string name(game_.scenes().ActiveSceneName());
+    if (dynamic_cast<TitleScene*>(scene)) return name;
+    if (auto* story = dynamic_cast<DialogueScene*>(scene)) return StoryState(*story);
+    if (auto* select = dynamic_cast<StageSelectScene*>(scene)) {
+        if (select->settings.Settings.activeInHierarchy()) return "StageSelect-Settings";
+        if (stagePanelOpen_) return fmt::format("StageSelect-Stage{}Panel", stagePanel_);
+        if (lastStage_.empty()) return "StageSelect-FirstVisit";
+        return fmt::format("StageSelect-After{}{}", lastStage_, won_ ? "Won" : "Lost");
+    }
+    if (auto* skills = dynamic_cast<StartingSkillsScene*>(scene)) {
+        const bool lesson = skills->tutorial().Showing().has_value();
+        if (lesson && skills->tutorial().dialogue().timer) return {};
+        return lesson ? "StartingSkills-Lesson" : "StartingSkills";
+    }
+    if (auto* session = dynamic_cast<StageSessionScene*>(scene))
+        return StageState(session->stage());
+    if (name == SceneTags::END) return name;
+    return {};
+}
+
+// A story's line once it is typed whole: the first narration and the first speaker's line.
+std::string ScreenTour::StoryState(DialogueScene& story) const {
+    DialogueManager& d = story.dialogue;
+    if (!d.Playing() || !d.WaitingForTap()) return {};
+    const bool narration = d.SpeakerName == nullptr || d.SpeakerName->text.empty();
+    return fmt::format("Story{:02}-{}", stories_, narration ? "Narration" : "Speaker");
+}
+
+std::string ScreenTour::StageState(StageScene& stage) {
+    TutorialManager& tutorial = stage.tutorial();
+    if (auto lesson = tutorial.Showing()) {
+        if (tutorial.dialogue().timer) return {};
+        return fmt::format("Stage-Lesson-{}",
+                           kTutorialTypeNames[static_cast<std::size_t>(*lesson)]);
+    }
+    const bool opponent = stage.stageSession().WhoseTurn() != 0;
+    if (BaseStagePanel* panel = stage.stageUI().currentPanel; panel && !panel->Closing()) {
+        std::string name = "Stage-" + panel->root().name();
+        if (auto* result = dynamic_cast<VotingResultPanelCtrl*>(panel)) {
+            if (ResultShown(*result)) return name + (won_ ? "-Won" : "-Lost");
+            return result->PopularityCounter[0]->Counting() ? name + "-Counting" : std::string();
+        }
+        return opponent ? name + "-Opponent" : name;
+    }
+    if (DirectionSelectPanel* fork = DirectionSelectPanel::self(); fork && !fork->Closing())
+        return opponent ? "Stage-DirectionSelectUI-Opponent" : "Stage-DirectionSelectUI";
+    if (!opponent && stage.userUI().RollDiceBtn.CanPress()) return lastStage_ + "-UserTurn";
+    return {};
+}
+
+void ScreenTour::Act() {
+    if (!game_.gameManager().FinishedTransition()) return;
+    Scene* scene = game_.scenes().ActiveScene();
+    if (auto* title = dynamic_cast<TitleScene*>(scene)) {
+        if (ended_) {
+            done_ = true;
+            return;
+        }
+        title->title.TapArea.Submit();
+    } else if (auto* story = dynamic_cast<DialogueScene*>(scene)) {
+        DialogueManager& d = story->dialogue;
+        if (d.Playing() && d.WaitingForTap()) d.ClickDetection->Submit();
+    } else if (auto* select = dynamic_cast<StageSelectScene*>(scene)) {
+        OnStageSelect(*select);
+    } else if (auto* skills = dynamic_cast<StartingSkillsScene*>(scene)) {
+        OnStartingSkills(*skills);
+    } else if (auto* session = dynamic_cast<StageSessionScene*>(scene)) {
+        OnStage(session->stage());
+    }
+}
+
+// Once the settings, then a new chapter first, otherwise the stage being challenged with its
+// panel; after the end scene the map is where the tour ends.
+void ScreenTour::OnStageSelect(StageSelectScene& select) {
+    if (ended_) {
+        done_ = true;
+        return;
+    }
+    SettingsCtrl& settings = select.settings;
+    if (settings.Settings.activeInHierarchy()) {
+        settings.ClickBackBtn();
+        settingsSeen_ = true;
+        return;
+    }
+    if (!settingsSeen_ && settings.SettingsBtn) {
+        settings.SettingsBtn->Submit();
+        settingsSeen_ = true;
+        return;
+    }
+    for (auto& chapter : select.stageSelect.MainStoryBtns) {
+        if (chapter->_newStory) {
+            chapter->Btn.Submit();
+            return;
+        }
+    }
+    const int stages = game_.gameData().GetStageCount();
+    const int stage = std::min(game_.userData().Data().Game_progress(), stages - 1);
+    if (stage < 0) {
+        done_ = true;
+        return;
+    }
+    StageBtnCtrl& button = *select.stageSelect.StageBtns[static_cast<std::size_t>(stage)];
+    if (!stagePanelOpen_) {
+        button.Btn.Submit();
+        stagePanelOpen_ = true;
+        stagePanel_ = stage;
+        return;
+    }
+    stagePanelOpen_ = false;
+    button.StartBtn.Submit();
+    if (FileOverwriteWarningCtrl* warning = button.Warning()) warning->YesBtn.Submit();
+}
+
+// The black-market lesson is read through first, a tap a line; then the stage starts.
+void ScreenTour::OnStartingSkills(StartingSkillsScene& skills) {
+    if (skills.tutorial().Showing()) {
+        ui::Button& tap = skills.tutorial().dialogue().ClickDetection;
+        if (tap.node().activeInHierarchy() && !skills.tutorial().dialogue().timer) tap.Submit();
+        return;
+    }
+    if (!game_.userData().CheckTutorialRecord(TutorialType::STARTING_SKILLS)) return;
+    ui::Node* start = skills.skills().root().Find("StartBtn");
+    if (Pressable(start)) start->Get<ui::Button>()->Submit();
+}
+
+// The autopilot plays, but the tour looks into an alliance at a core once, which the
+// autopilot's rules would not; the voting result is confirmed once counted.
+void ScreenTour::OnStage(StageScene& stage) {
+    CoreTilePanelCtrl* core = CoreTilePanelCtrl::self();
+    if (core && !core->Closing() && stage.stageSession().WhoseTurn() == 0 &&
+        !taken_.contains("Stage-AllyPanel") && core->AllyBtn &&
+        core->AllyBtn->button().CanPress()) {
+        core->AllyBtn->Submit();
+        return;
+    }
+    auto* result = dynamic_cast<VotingResultPanelCtrl*>(stage.stageUI().currentPanel);
+    if (result == nullptr || result->Closing() || !result->ConfirmBtn) return;
+    if (ResultShown(*result) && result->ConfirmBtn->button().CanPress())
+        result->ConfirmBtn->Submit();
+}
+
+}  // namespace vb

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <set>
+#include <string>
+
+#include "platform/events/Subscription.h"
+
+namespace vb {
+
+class Game;
+class StageScene;
+class StageSelectScene;
+class StartingSkillsScene;
+class DialogueScene;
+
+// A first run of the whole game played by a patient player, for the screen catalogue: it
+// names the state each screen is in ("Title", "Stage-RouteRecordPanel", "Stage-Lesson-MONEY",
+// ...) and, while a state it has not shown yet is on screen, nobody presses anything, so
+// the catalogue can take its picture and say when it has. It taps through every story line,
+// opens the settings and each stage's panel on the map, reads the lessons and lets the
+// user's autopilot play the stages, to the end scene.
+class ScreenTour {
+  public:
+    // How long a named state stays untouched before its picture is taken: the open clips
+    // of panels and the fades are over by then.
+    static constexpr double kSettleSeconds = 0.6;
+    // The votes are counted in a few frames: they are taken on their way.
+    static constexpr double kCountSettleSeconds = 1.0 / 30;
+
+    explicit ScreenTour(Game& game);
+    ~ScreenTour();
+    ScreenTour(const ScreenTour&) = delete;
+    ScreenTour& operator=(const ScreenTour&) = delete;
+
+    // Starts the run at the title.
+    void Start();
+    // Once a frame, after the clock's tick: presses on where nothing waits for a picture.
+    void Step();
+    bool Done() const { return done_; }
+
+    // The state on screen now; empty between states (a transition, a line being typed).
+    const std::string& State() const { return state_; }
+    // A state on screen whose picture has not been taken yet: everyone waits.
+    bool Waiting() const { return !state_.empty() && !taken_.contains(state_); }
+    // How long the state on screen stands before its picture is taken.
+    double SettleSeconds() const;
+    // The picture of the state on screen has been taken: the tour presses on at once, before
+    // anyone else's press that waited.
+    void Taken();
+
+  private:
+    std::string NameState();
+    std::string StageState(StageScene& stage);
+    std::string StoryState(DialogueScene& story) const;
+    void Act();
+    void OnStageSelect(StageSelectScene& select);
+    void OnStartingSkills(StartingSkillsScene& skills);
+    void OnStage(StageScene& stage);
+    void OnLoaded();
+
+    Game& game_;
+    Subscription loaded_;
+    std::string state_;
+    std::set<std::string> taken_;
+    // Stories met so far, the stage scene last played and whether it was won.
+    int stories_ = 0;
+    std::string lastStage_;
+    bool won_ = false;
+    // The settings have been opened once; the map's stage panel is open.
+    bool settingsSeen_ = false;
+    bool stagePanelOpen_ = false;
+    int stagePanel_ = 0;
+    bool ended_ = false;
+    bool done_ = false;
+};
+
+}  // namespace vb
