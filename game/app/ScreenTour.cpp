@@ -1,5 +1,8 @@
 #include "game/app/ScreenTour.h"
 
+#include <algorithm>
+#include <filesystem>
+
 #include <fmt/format.h>
 
 #include "game/abilities/StartingSkillsManager.h"
@@ -9,8 +12,15 @@
 #include "game/app/StageSessionScene.h"
 #include "game/app/StartingSkillsScene.h"
 #include "game/app/TitleScene.h"
+#include "game/data/StageData.h"
 #include "game/events/BaseStagePanel.h"
 #include "game/events/core/CoreTilePanelCtrl.h"
+#include "game/events/core/MonsterRecordPanelCtrl.h"
+#include "game/events/core/SellCrystalPanelCtrl.h"
+#include "game/events/dragonvalley/GetCrystalPanelCtrl.h"
+#include "game/events/dragonvalley/MonsterCrusadePanelCtrl.h"
+#include "game/events/hq/UpgradeAbilityPanelCtrl.h"
+#include "game/stage/PlayerSessionDataManager.h"
 #include "game/stage/StageManager.h"
 #include "game/stage/StageScene.h"
 #include "game/stage/StageSessionDataManager.h"
@@ -54,6 +64,8 @@ void ScreenTour::Start() {
 
 void ScreenTour::OnLoaded() {
     Scene* scene = game_.scenes().ActiveScene();
+    opened_ = nullptr;
+    openPending_ = false;
     if (dynamic_cast<DialogueScene*>(scene)) ++stories_;
     if (game_.scenes().ActiveSceneName() == SceneTags::END) ended_ = true;
     auto* session = dynamic_cast<StageSessionScene*>(scene);
@@ -61,9 +73,65 @@ void ScreenTour::OnLoaded() {
     StageScene& stage = session->stage();
     lastStage_ = std::string(game_.scenes().ActiveSceneName());
     // Everyone waits while a new state's picture is due.
-    stage.userAutopilot().HoldWhile([this] { return Waiting(); });
+    stage.userAutopilot().HoldWhile([this] { return Waiting() || openPending_; });
     stage.opponentAI().UICtrl.HoldWhile([this] { return Waiting(); });
     stage.stageManager().OnShowVotingResultEvent.Add([this](bool win, bool) { won_ = win; });
+    if (extraPlays_ == 0) return;
+    stage.stageManager().OnPlayersTurnEvent.Add(
+        [this, &stage](int who) { openPending_ = who == 0 && !UnseenPanels().empty(); });
+}
+
+// On a replay, each turn of the user opens one panel the run has not shown, with the user's
+// own figures, before the roll: squares the autopilot's way seldom ends on. Its buttons reach
+// no square's event, and the tour closes it once it is taken.
+void ScreenTour::OpenUnseenPanel(StageScene& stage) {
+    StageUIManager& ui = stage.stageUI();
+    if (ui.currentPanel != nullptr) return;
+    const std::vector<std::string> unseen = UnseenPanels();
+    auto wanted = [&unseen](std::string_view name) {
+        return std::find(unseen.begin(), unseen.end(), name) != unseen.end();
+    };
+    PlayerSessionDataManager& user = stage.player(0);
+    const StageData* data = game_.gameData().GetStageData(lastStage_.back() - '0');
+    if (wanted("UpgradeAbilityPanel") && data != nullptr) {
+        ui.InstantiateStagePanel<UpgradeAbilityPanelCtrl>().Show(
+            user, data->Ability_upgrade_blackMarketPoints(), game_.gameData().Ability_max_level());
+    } else if (wanted("GetCrystalPanel")) {
+        ui.InstantiateStagePanel<GetCrystalPanelCtrl>();
+    } else if (wanted("MonsterCrusadePanel")) {
+        ui.InstantiateStagePanel<MonsterCrusadePanelCtrl>();
+    } else if (wanted("SellCrystalPanel")) {
+        const int crystals = std::max(1, user.CrystalNum());
+        ui.InstantiateStagePanel<SellCrystalPanelCtrl>().ChangeMessage(crystals, 300 * crystals);
+    } else if (wanted("MonsterRecordPanel")) {
+        ui.InstantiateStagePanel<MonsterRecordPanelCtrl>().ChangeMessage(
+            PlayerSessionData::MonsterRecord::SUCCESS, 100);
+    } else {
+        return;
+    }
+    opened_ = ui.currentPanel;
+    // The turn's controls wait behind it, as they do behind a square's panel.
+    ShowControls(stage, false);
+}
+
+void ScreenTour::ShowControls(StageScene& stage, bool show) {
+    stage.userUI().EnableMainUI(show);
+    stage.userUI().EnableMapOrScroll(show);
+    stage.userUI().SceneScrollDetect.SetActive(show);
+}
+
+std::vector<std::string> ScreenTour::UnseenPanels() const {
+    std::vector<std::string> unseen;
+    std::error_code ec;
+    const auto dir = game_.resources().root() / "Prefabs" / "StagePanels";
+    for (const auto& file : std::filesystem::directory_iterator(dir, ec)) {
+        const std::string name = "Stage-" + file.path().stem().string();
+        const auto at = taken_.lower_bound(name);
+        if (at == taken_.end() || !at->starts_with(name))
+            unseen.push_back(file.path().stem().string());
+    }
+    std::sort(unseen.begin(), unseen.end());
+    return unseen;
 }
 
 void ScreenTour::Step() {
@@ -136,10 +204,6 @@ void ScreenTour::Act() {
     if (!game_.gameManager().FinishedTransition()) return;
     Scene* scene = game_.scenes().ActiveScene();
     if (auto* title = dynamic_cast<TitleScene*>(scene)) {
-        if (ended_) {
-            done_ = true;
-            return;
-        }
         title->title.TapArea.Submit();
     } else if (auto* story = dynamic_cast<DialogueScene*>(scene)) {
         DialogueManager& d = story->dialogue;
@@ -156,9 +220,13 @@ void ScreenTour::Act() {
 // Once the settings, then a new chapter first, otherwise the stage being challenged with its
 // panel; after the end scene the map is where the tour ends.
 void ScreenTour::OnStageSelect(StageSelectScene& select) {
-    if (ended_) {
-        done_ = true;
-        return;
+    if (ended_ && !stagePanelOpen_) {
+        // Replays, the last stage and the one before in turn, while a panel is unseen.
+        if (UnseenPanels().empty() || extraPlays_ >= kExtraPlays) {
+            done_ = true;
+            return;
+        }
+        ++extraPlays_;
     }
     SettingsCtrl& settings = select.settings;
     if (settings.Settings.activeInHierarchy()) {
@@ -178,7 +246,8 @@ void ScreenTour::OnStageSelect(StageSelectScene& select) {
         }
     }
     const int stages = game_.gameData().GetStageCount();
-    const int stage = std::min(game_.userData().Data().Game_progress(), stages - 1);
+    int stage = std::min(game_.userData().Data().Game_progress(), stages - 1);
+    if (ended_) stage = std::max(0, stages - 1 - (extraPlays_ + 1) % 2);
     if (stage < 0) {
         done_ = true;
         return;
@@ -210,6 +279,17 @@ void ScreenTour::OnStartingSkills(StartingSkillsScene& skills) {
 // The autopilot plays, but the tour looks into an alliance at a core once, which the
 // autopilot's rules would not; the voting result is confirmed once counted.
 void ScreenTour::OnStage(StageScene& stage) {
+    if (openPending_ && stage.userUI().RollDiceBtn.CanPress()) {
+        openPending_ = false;
+        OpenUnseenPanel(stage);
+        return;
+    }
+    if (opened_ != nullptr) {
+        if (opened_ == stage.stageUI().currentPanel && !opened_->Closing()) opened_->ClosePanel();
+        opened_ = nullptr;
+        ShowControls(stage, true);
+        return;
+    }
     CoreTilePanelCtrl* core = CoreTilePanelCtrl::self();
     if (core && !core->Closing() && stage.stageSession().WhoseTurn() == 0 &&
         !taken_.contains("Stage-AllyPanel") && core->AllyBtn &&

@@ -2,11 +2,13 @@
 
 #include <set>
 #include <string>
+#include <vector>
 
 #include "platform/events/Subscription.h"
 
 namespace vb {
 
+class BaseStagePanel;
 class Game;
 class StageScene;
 class StageSelectScene;
@@ -34,6 +36,9 @@ class ScreenTour {
 
     // Starts the run at the title.
     void Start();
+    // Stages played again after the end, while some stage panel has not been shown.
+    static constexpr int kExtraPlays = 6;
+
     // Once a frame, after the clock's tick: presses on where nothing waits for a picture.
     void Step();
     bool Done() const { return done_; }
@@ -44,6 +49,8 @@ class ScreenTour {
     bool Waiting() const { return !state_.empty() && !taken_.contains(state_); }
     // How long the state on screen stands before its picture is taken.
     double SettleSeconds() const;
+    // The stage panel templates no state has shown yet.
+    std::vector<std::string> UnseenPanels() const;
     // The picture of the state on screen has been taken: the tour presses on at once, before
     // anyone else's press that waited.
     void Taken();
@@ -57,6 +64,8 @@ class ScreenTour {
     void OnStartingSkills(StartingSkillsScene& skills);
     void OnStage(StageScene& stage);
     void OnLoaded();
+    void OpenUnseenPanel(StageScene& stage);
+    static void ShowControls(StageScene& stage, bool show);
 
     Game& game_;
     Subscription loaded_;
@@ -71,6 +80,11 @@ class ScreenTour {
     bool stagePanelOpen_ = false;
     int stagePanel_ = 0;
     bool ended_ = false;
+    int extraPlays_ = 0;
+    // The panel the tour opened itself, closed once taken.
+    BaseStagePanel* opened_ = nullptr;
+    // The user's turn has begun and such a panel is to open once its controls are up.
+    bool openPending_ = false;
     bool done_ = false;
 };
 
