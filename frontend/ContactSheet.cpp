@@ -48,7 +48,7 @@ bool WriteContactSheet(const std::vector<std::string>& pngs, const std::vector<s
             const int x = kGap + (i % kColumns) * cellW, y = kGap + (i / kColumns) * cellH;
             DrawThumb(renderer, pngs[static_cast<std::size_t>(i)],
                       {x, y, kThumbWidth, kThumbHeight});
-            const TextTexture& label = texts.Get(names[static_cast<std::size_t>(i)], 18, false,
+            const TextTexture& label = texts.Get(names[static_cast<std::size_t>(i)], 15, false,
                                                  kThumbWidth, ui::TextAlign::Left);
             const SDL_Rect at{x, y + kThumbHeight + 4, std::min(label.width, kThumbWidth),
                               label.height};

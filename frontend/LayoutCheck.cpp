@@ -178,6 +178,8 @@ void LayoutCheck::CheckButton(ui::UIModel& model, const std::vector<ui::DrawItem
     const ui::Node& node = *order[at].node;
     const ui::Button* button = node.Get<ui::Button>();
     if (!button || !button->CanPress() || !order[at].raycasts) return;
+    // A layer that takes a tap anywhere around a card is meant to lie under the card.
+    if (CoversCanvas(NodeBox(node))) return;
     const Vector2 centre = node.WorldTransform().Apply({0, 0});
     if (!Box{-kHalfWidth, -kHalfHeight, kHalfWidth, kHalfHeight}.Contains(centre)) return;
     const ui::HitResult hit = model.HitTest(centre);

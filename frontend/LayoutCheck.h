@@ -23,7 +23,8 @@ struct LayoutProblem {
 // Looks at the UI as it is drawn and finds what a player would see wrong:
 //   text-fit    a text's rendered block is larger than its box;
 //   covered     an enabled button's centre is under something drawn above it, or a tap
-//               there goes elsewhere (a full-screen modal layer above it is meant);
+//               there goes elsewhere (a full-screen modal layer above it is meant, and so
+//               is a card over a full-screen button that closes it);
 //   off-canvas  a visible element lies partly outside the 1920x1080 canvas (one that covers
 //               the whole canvas, a backdrop, is meant to);
 //   stand-in    a picture that is not there, drawn as its named stand-in;

@@ -14,6 +14,7 @@
 #include "game/app/TitleScene.h"
 #include "game/data/StageData.h"
 #include "game/events/BaseStagePanel.h"
+#include "game/events/core/AllyPanelCtrl.h"
 #include "game/events/core/CoreTilePanelCtrl.h"
 #include "game/events/core/MonsterRecordPanelCtrl.h"
 #include "game/events/core/SellCrystalPanelCtrl.h"
@@ -29,7 +30,9 @@
 #include "game/story/DialogueScene.h"
 #include "game/tutorial/TutorialDialogueManager.h"
 #include "game/tutorial/TutorialManager.h"
+#include "game/ui/ClickPlayerStatus.h"
 #include "game/ui/DirectionSelectPanel.h"
+#include "game/ui/PlayerInfoCtrl.h"
 #include "game/ui/StageUIManager.h"
 #include "game/ui/UserUICtrl.h"
 #include "game/ui/VotingResultPanelCtrl.h"
@@ -73,7 +76,8 @@ void ScreenTour::OnLoaded() {
     StageScene& stage = session->stage();
     lastStage_ = std::string(game_.scenes().ActiveSceneName());
     // Everyone waits while a new state's picture is due.
-    stage.userAutopilot().HoldWhile([this] { return Waiting() || openPending_; });
+    stage.userAutopilot().HoldWhile(
+        [this, &stage] { return Waiting() || openPending_ || stage.stageUI().PlayerInfo(); });
     stage.opponentAI().UICtrl.HoldWhile([this] { return Waiting(); });
     stage.stageManager().OnShowVotingResultEvent.Add([this](bool win, bool) { won_ = win; });
     if (extraPlays_ == 0) return;
@@ -186,6 +190,7 @@ std::string ScreenTour::StageState(StageScene& stage) {
                            kTutorialTypeNames[static_cast<std::size_t>(*lesson)]);
     }
     const bool opponent = stage.stageSession().WhoseTurn() != 0;
+    if (stage.stageUI().PlayerInfo() != nullptr) return "Stage-PlayerInfo";
     if (BaseStagePanel* panel = stage.stageUI().currentPanel; panel && !panel->Closing()) {
         std::string name = "Stage-" + panel->root().name();
         if (auto* result = dynamic_cast<VotingResultPanelCtrl*>(panel)) {
@@ -276,8 +281,9 @@ void ScreenTour::OnStartingSkills(StartingSkillsScene& skills) {
     if (Pressable(start)) start->Get<ui::Button>()->Submit();
 }
 
-// The autopilot plays, but the tour looks into an alliance at a core once, which the
-// autopilot's rules would not; the voting result is confirmed once counted.
+// The autopilot plays, but the tour opens the user's information card once and looks into an
+// alliance at a core (and forms it), which the autopilot's rules would not; the voting result
+// is confirmed once counted.
 void ScreenTour::OnStage(StageScene& stage) {
     if (openPending_ && stage.userUI().RollDiceBtn.CanPress()) {
         openPending_ = false;
@@ -288,6 +294,23 @@ void ScreenTour::OnStage(StageScene& stage) {
         if (opened_ == stage.stageUI().currentPanel && !opened_->Closing()) opened_->ClosePanel();
         opened_ = nullptr;
         ShowControls(stage, true);
+        return;
+    }
+    UserUICtrl& controls = stage.userUI();
+    ClickPlayerStatus* head = controls.clickPlayerHeadCtrl[0];
+    if (PlayerInfoCtrl* card = stage.stageUI().PlayerInfo()) {
+        if (!card->Closed()) card->Close();
+        return;
+    }
+    if (head != nullptr && state_.ends_with("-UserTurn") && !taken_.contains("Stage-PlayerInfo") &&
+        head->button.CanPress()) {
+        head->ClickPlayerHead();
+        return;
+    }
+    AllyPanelCtrl* ally = AllyPanelCtrl::self();
+    if (ally && !ally->Closing() && stage.stageSession().WhoseTurn() == 0 && ally->FormBtn &&
+        ally->FormBtn->button().CanPress()) {
+        ally->FormBtn->Submit();
         return;
     }
     CoreTilePanelCtrl* core = CoreTilePanelCtrl::self();

@@ -64,6 +64,8 @@ class LayoutCheckTest : public testing::Test {
 
 TEST_F(LayoutCheckTest, AScreenThatIsRightHasNoProblem) {
     Box(root, "Backdrop", {0, 0}, {2200, 1300}, {0.9f, 0.9f, 0.9f, 1});  // bleeds on purpose
+    // A tap anywhere around the card closes it: the card lies over it on purpose.
+    Box(root, "Mask", {0, 0}, {1920, 1080}, {0, 0, 0, 0.3f}).Add<ui::Button>();
     ui::Node& panel = Box(root, "Panel", {0, 0}, {800, 500}, {1, 1, 1, 1});
     Label(panel, "Title", "選區核心", {600, 60}, {0.1f, 0.1f, 0.1f, 1}, 56);
     Label(Press(panel, "OK", {0, -150}), "Label", "確定", {200, 80}, {1, 1, 1, 1});
