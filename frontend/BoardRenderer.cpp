@@ -74,6 +74,7 @@ BoardRenderer::~BoardRenderer() = default;
 void BoardRenderer::Show(StageScene* scene) {
     scene_ = scene;
     pieces_ = {};
+    markedTurn_ = -1;
     layer_.Invalidate();
     if (!scene_) return;
     view_.SetBoard(scene_->board());
@@ -89,6 +90,10 @@ float BoardRenderer::SquareSide() const {
 void BoardRenderer::Update(double dt) {
     time_ += dt;
     if (!scene_) return;
+    if (const int turn = scene_->stageSession().Data()._whose_turn; turn != markedTurn_) {
+        markedTurn_ = turn;
+        markedSince_ = time_;
+    }
     for (int i = 0; i < 2; ++i) {
         PieceTrack& track = pieces_[static_cast<std::size_t>(i)];
         const Tile* now = scene_->player(i).GetCurrentTile();
@@ -512,8 +517,11 @@ void BoardRenderer::DrawPiece(int idx, const Letterbox& lb) {
     for (const auto& fx : scene_->piece(idx).children())
         effects_.Draw(*fx, base, s, lb);
     if (scene_->stageSession().Data()._whose_turn != idx) return;
-    // The candidate to play: a bobbing marker over the piece.
-    const float bob = s * 0.05f * static_cast<float>(std::sin(time_ * 4));
+    // The candidate to play: a marker over the piece, bobbing for a moment when the turn
+    // passes and then still, so a board waiting for the player costs nothing to show.
+    const double since = time_ - markedSince_;
+    const float bob =
+        since < kBobSeconds ? s * 0.05f * static_cast<float>(std::sin(since * 4)) : 0.0f;
     const Vector2 tip{base.x, top + bob};
     const Vector2 marker[3] = {lb.ToPixels(tip),
                                lb.ToPixels({tip.x + s * 0.12f, tip.y + s * 0.16f}),

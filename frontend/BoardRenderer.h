@@ -35,6 +35,9 @@ class UIRenderer;
 // and anything else that lives in the board's space.
 class BoardRenderer {
   public:
+    // How long the turn marker bobs once the turn passes: two whole bobs.
+    static constexpr double kBobSeconds = 3.14159265358979;
+
     struct Frame {
         const BoardView& view;
         const Letterbox& letterbox;
@@ -119,6 +122,9 @@ class BoardRenderer {
     std::vector<DicePose> dicePoses_;
     std::vector<Overlay> overlays_;
     double time_ = 0;
+    // Whose turn the marker shows, and since when.
+    int markedTurn_ = -1;
+    double markedSince_ = 0;
 };
 
 }  // namespace vb

@@ -3,10 +3,12 @@
 #include <time.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include <SDL.h>
 #include <fmt/format.h>
 
+#include "frontend/FramePacer.h"
 #include "frontend/FrameStats.h"
 #include "frontend/GameWindow.h"
 #include "frontend/WindowOptions.h"
@@ -23,33 +25,92 @@ double ProcessCpuMs() {
     return static_cast<double>(ts.tv_sec) * 1e3 + static_cast<double>(ts.tv_nsec) / 1e6;
 }
 
+double WallSeconds() {
+    return static_cast<double>(SDL_GetPerformanceCounter()) /
+           static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+// What --idle-report prints after each span of wall time: the CPU the process used and the
+// frames it presented, per wall second.
+class IdleReport {
+  public:
+    explicit IdleReport(double span) : span_(span) { Restart(); }
+    void Presented() { ++frames_; }
+    // Prints the report of a span that is over, and starts the next.
+    void Check() {
+        const double wall = WallSeconds() - wall_;
+        if (span_ <= 0 || wall < span_) return;
+        fmt::print("idle report: {:.1f}% of a core, {:.1f} frames/s over {:.1f} s\n",
+                   (ProcessCpuMs() - cpu_) / 10 / wall, frames_ / wall, wall);
+        std::fflush(stdout);
+        Restart();
+    }
+
+  private:
+    void Restart() {
+        wall_ = WallSeconds();
+        cpu_ = ProcessCpuMs();
+        frames_ = 0;
+    }
+
+    double span_, wall_ = 0, cpu_ = 0;
+    int frames_ = 0;
+};
+
 }  // namespace
 
 FrameLoop::FrameLoop(GameWindow& window, Scheduler& scheduler, ui::UIModel& model,
                      const WindowOptions& options)
     : window_(window), scheduler_(scheduler), model_(model), options_(options) {}
 
-int FrameLoop::Run() {
-    FrameStats stats;
-    const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
-    Uint64 last = SDL_GetPerformanceCounter();
-    while (true) {
-        const double cpuStart = ProcessCpuMs();
-        if (!window_.PumpEvents(model_)) return 0;
-        const Uint64 now = SDL_GetPerformanceCounter();
-        double dt = kFixedStep;
-        if (!options_.FixedStep()) {
-            dt = std::min(static_cast<double>(now - last) / ticksPerSecond, kMaxStep);
-        }
-        last = now;
+void FrameLoop::Advance(double real) {
+    const int steps = options_.speed > 0 ? options_.speed : 1;
+    const double dt = options_.FixedStep() ? kFixedStep : std::min(real, kMaxStep);
+    for (int i = 0; i < steps; ++i) {
         scheduler_.Tick(dt);
         window_.board().Update(dt);
+    }
+}
+
+void FrameLoop::Wait(bool rest, double paced) {
+    if (!rest) {
+        if (paced > 0) SDL_Delay(static_cast<Uint32>(std::lround(paced * 1000)));
+        return;
+    }
+    // A sped-up run keeps its clock's pace; a person's rests until something is due.
+    double until = paced;
+    if (!options_.FixedStep())
+        until = std::clamp(scheduler_.NextDue() - scheduler_.Now(), 0.0, kMaxStep);
+    window_.WaitForInput(until);
+}
+
+int FrameLoop::Run() {
+    FrameStats stats;
+    IdleReport report(options_.idleReport);
+    FramePacer pacer(window_.vsync());
+    double last = WallSeconds();
+    bool shown = false;
+    while (true) {
+        const double cpuStart = ProcessCpuMs();
+        bool input = false;
+        if (!window_.PumpEvents(model_, input)) return 0;
+        const double now = WallSeconds();
+        Advance(now - last);
+        last = now;
         window_.Render(model_);
-        if (drawn_) drawn_();
+        if (drawn_) drawn_(window_.FrameChanged());
         if (!options_.screenshot.empty() && scheduler_.Now() >= options_.after) {
             return window_.SaveScreenshot(options_.screenshot) ? 0 : 1;
         }
-        window_.Present();
+        // Nothing new to show: the window keeps its picture and the loop rests.
+        const bool rest = shown && !input && !window_.FrameChanged() && !options_.Unpaced();
+        double paced = 0;
+        if (!rest) {
+            window_.Present();
+            report.Presented();
+            shown = true;
+            if (!options_.Unpaced()) paced = pacer.Presented(WallSeconds());
+        }
         stats.Add(ProcessCpuMs() - cpuStart);
         if (options_.benchFrames > 0 &&
             stats.count() >= static_cast<std::size_t>(options_.benchFrames)) {
@@ -57,6 +118,9 @@ int FrameLoop::Run() {
                                    fmt::format("votebank ({} renderer)", window_.rendererName())));
             return 0;
         }
+        if (stop_ && stop_()) return 0;
+        report.Check();
+        if (!options_.Unpaced()) Wait(rest, rest ? FramePacer::kPeriod : paced);
     }
 }
 

@@ -112,11 +112,12 @@ void GameWindow::UpdateLetterbox() {
                            {static_cast<float>(pw), static_cast<float>(ph)});
 }
 
-bool GameWindow::PumpEvents(ui::UIModel& model) {
+bool GameWindow::PumpEvents(ui::UIModel& model, bool& input) {
     model_ = &model;
     bool open = true;
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
+        input = true;
         switch (e.type) {
             case SDL_QUIT:
                 open = false;
@@ -195,6 +196,16 @@ void GameWindow::Render(ui::UIModel& model) {
     board_.AddParts(letterbox_, parts);
     ui_.AddParts(model, letterbox_, parts);
     compositor_.Compose(parts);
+}
+
+void GameWindow::WaitForInput(double seconds) {
+    SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(seconds * 1000)));
+}
+
+bool GameWindow::vsync() const {
+    SDL_RendererInfo info{};
+    return SDL_GetRendererInfo(renderer_, &info) == 0 &&
+           (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
 }
 
 void GameWindow::Present() {

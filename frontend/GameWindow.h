@@ -38,13 +38,19 @@ class GameWindow {
     GameWindow(const GameWindow&) = delete;
     GameWindow& operator=(const GameWindow&) = delete;
 
-    // Handles the waiting input against model. False once the window is to close (closed,
-    // or the back key).
-    bool PumpEvents(ui::UIModel& model);
+    // Handles the waiting input against model; input tells whether any event came. False
+    // once the window is to close (closed, or the back key).
+    bool PumpEvents(ui::UIModel& model, bool& input);
+    // Sleeps until an event comes or the seconds are over.
+    void WaitForInput(double seconds);
     // Draws a frame: the board (when a stage is shown), then the UI. Presenting is apart,
     // so a screenshot can read the frame first.
     void Render(ui::UIModel& model);
     void Present();
+    // Whether the frame last rendered differs from the one before it.
+    bool FrameChanged() const { return !compositor_.redrawn().empty(); }
+    // Whether presenting waits for the display, as the renderer says.
+    bool vsync() const;
     // The frame last rendered, as a PNG. False (with the reason logged) on failure.
     bool SaveScreenshot(const std::string& path);
     // The frame last rendered; empty when it cannot be read.

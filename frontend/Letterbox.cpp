@@ -30,6 +30,11 @@ ui::Affine2D Letterbox::CanvasToPixels() const {
     return {scale_, 0, 0, -scale_, origin.x, origin.y};
 }
 
+Vector2 Letterbox::CanvasToWindow(Vector2 canvas) const {
+    const Vector2 pixel = ToPixels(canvas);
+    return {pixel.x * window_.x / pixels_.x, pixel.y * window_.y / pixels_.y};
+}
+
 Vector2 Letterbox::WindowToCanvas(Vector2 window) const {
     const Vector2 pixel{window.x * pixels_.x / window_.x, window.y * pixels_.y / window_.y};
     return {(pixel.x - offset_.x) / scale_ - UIModel::kWidth / 2,

@@ -25,6 +25,8 @@ class Letterbox {
     // Canvas point to renderer pixel, and the same as an affine map.
     Vector2 ToPixels(Vector2 canvas) const;
     ui::Affine2D CanvasToPixels() const;
+    // Canvas point to window point (where a real pointer lands on it).
+    Vector2 CanvasToWindow(Vector2 canvas) const;
     // Window point to canvas point. Points on the bars land outside the canvas.
     Vector2 WindowToCanvas(Vector2 window) const;
     // A touch position, 0..1 across the window, to a canvas point.

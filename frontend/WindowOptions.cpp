@@ -27,7 +27,8 @@ bool TakesValue(const std::string& option) {
     return option == "--screenshot" || option == "--after" || option == "--bench-frames" ||
            option == "--data-dir" || option == "--assets" || option == "--content" ||
            option == "--scene" || option == "--seed" || option == "--size" || option == "--trace" ||
-           option == "--catalogue" || option == "--known-problems";
+           option == "--catalogue" || option == "--known-problems" || option == "--speed" ||
+           option == "--idle-report";
 }
 
 bool Apply(WindowOptions& o, const std::string& option, const std::string& value) {
@@ -43,6 +44,10 @@ bool Apply(WindowOptions& o, const std::string& option, const std::string& value
         return ParseNumber(value, o.after) && std::isfinite(o.after) && o.after >= 0;
     if (option == "--bench-frames") {
         return ParseNumber(value, o.benchFrames) && o.benchFrames > 0 && o.benchFrames <= 1000000;
+    }
+    if (option == "--speed") return ParseNumber(value, o.speed) && o.speed >= 1 && o.speed <= 64;
+    if (option == "--idle-report") {
+        return ParseNumber(value, o.idleReport) && o.idleReport > 0 && o.idleReport <= 3600;
     }
     if (option == "--seed") {
         std::uint64_t seed = 0;
@@ -96,13 +101,15 @@ std::optional<WindowOptions> WindowOptions::Parse(const std::vector<std::string>
 
 const char* WindowOptions::Usage() {
     return "usage: votebank [--screenshot PATH --after SECONDS] [--autoplay] [--bench-frames N]\n"
-           "                [--data-dir DIR] [--assets DIR] [--content DIR] [--scene NAME] [--seed "
-           "S] "
-           "[--size WxH] [--trace DIR]\n"
+           "                [--speed N] [--idle-report SECONDS] [--data-dir DIR] [--assets DIR]\n"
+           "                [--content DIR] [--scene NAME] [--seed S] [--size WxH] [--trace DIR]\n"
            "                [--catalogue DIR [--known-problems FILE]]\n"
            "  --screenshot PATH   write a PNG of the frame shown at virtual time SECONDS and quit\n"
            "  --autoplay          the autopilot plays the user's side\n"
            "  --bench-frames N    draw N frames, print frame-time percentiles and peak memory\n"
+           "  --speed N           run the game's clock N times faster (1 to 64), in fixed steps\n"
+           "  --idle-report S     every S wall seconds, print CPU per wall second and frames "
+           "shown\n"
            "  --data-dir DIR      where the save files live\n"
            "  --assets DIR        the packaged resources\n"
            "  --content DIR       game and stage files in place of the assets' data folder\n"

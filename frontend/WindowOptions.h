@@ -25,6 +25,11 @@ struct WindowOptions {
     bool autoplay = false;
     // Run this many frames, print their CPU-time percentiles and the peak memory, quit.
     int benchFrames = 0;
+    // Each frame, paced at 60 a second, moves the virtual clock this many steps of 1/60 s.
+    int speed = 0;
+    // After each span of this many wall seconds, print the CPU time the process used a wall
+    // second and the frames presented a second.
+    double idleReport = 0;
     std::string dataDir;
     std::string assets;
     // A content folder in place of the assets' data folder.
@@ -37,8 +42,12 @@ struct WindowOptions {
     int height = 900;
     bool help = false;
 
-    // Runs on virtual time, as fast as it can draw, rather than on the clock.
-    bool FixedStep() const { return !screenshot.empty() || benchFrames > 0 || !catalogue.empty(); }
+    // Runs on virtual time, in whole steps of 1/60 s, rather than on the clock.
+    bool FixedStep() const {
+        return !screenshot.empty() || benchFrames > 0 || !catalogue.empty() || speed > 0;
+    }
+    // Fixed-step frames follow one another as fast as they can be drawn.
+    bool Unpaced() const { return !screenshot.empty() || benchFrames > 0 || !catalogue.empty(); }
 
     // Nothing, with the reason in error, for a bad command line.
     static std::optional<WindowOptions> Parse(const std::vector<std::string>& args,

@@ -8,23 +8,12 @@
 #include <fmt/format.h>
 
 #include "apps/sim/SimCommands.h"
-#include "game/abilities/StartingSkillsManager.h"
-#include "game/app/EndScene.h"
+#include "game/app/FlowPilot.h"
 #include "game/app/Game.h"
 #include "game/app/SceneTags.h"
 #include "game/app/StageSessionScene.h"
-#include "game/app/StartingSkillsScene.h"
-#include "game/app/TitleScene.h"
 #include "game/data/ContentLoader.h"
-#include "game/events/BaseStagePanel.h"
-#include "game/stage/PlayerSessionDataManager.h"
 #include "game/stage/StageScene.h"
-#include "game/stageselect/FileOverwriteWarningCtrl.h"
-#include "game/stageselect/StageSelectScene.h"
-#include "game/story/DialogueScene.h"
-#include "game/tutorial/TutorialDialogueManager.h"
-#include "game/tutorial/TutorialManager.h"
-#include "game/ui/VotingResultPanelCtrl.h"
 #include "platform/files/DataFolder.h"
 #include "platform/log/Log.h"
 
@@ -109,115 +98,19 @@ std::string Progress(const UserData& u) {
         u.Next_Main_story_index(), u.Current_main_story_index());
 }
 
-// Presses what a player would on each scene: the title, every story in skip mode, on the map
-// a new chapter first and otherwise the stage being challenged, the starting-skill screen's
-// start; the stage plays itself with the user's autopilot.
-class FlowPilot {
-  public:
-    FlowPilot(Game& game, int max_plays) : game_(game), max_plays_(max_plays) {
-        game.scenes().sceneLoaded.Add([this](const std::string& scene) { OnLoaded(scene); });
-    }
-
-    bool Done() const { return done_ || failed_; }
-    bool Failed() const { return failed_; }
-    void Step();
-
-  private:
-    void OnLoaded(const std::string& scene);
-    void OnStageSelect(StageSelectScene& select);
-    void OnStartingSkills(StartingSkillsScene& skills);
-    void AnswerPanel(StageScene& stage);
-
-    Game& game_;
-    int max_plays_;
-    int plays_ = 0;
-    bool ended_ = false;
-    bool done_ = false;
-    bool failed_ = false;
-    bool acted_ = false;
-};
-
-void FlowPilot::OnLoaded(const std::string& scene) {
-    acted_ = false;
-    fmt::print("{}: {}\n", scene, Progress(game_.userData().Data()));
-    if (scene == SceneTags::END) ended_ = true;
-    if (auto* stage = dynamic_cast<StageSessionScene*>(game_.scenes().ActiveScene())) {
+// Prints every scene with the progress after it, and each voting day's outcome.
+Subscription ReportScenes(Game& game) {
+    return game.scenes().sceneLoaded.Subscribe([&game](const std::string& scene) {
+        fmt::print("{}: {}\n", scene, Progress(game.userData().Data()));
+        auto* stage = dynamic_cast<StageSessionScene*>(game.scenes().ActiveScene());
+        if (stage == nullptr) return;
         StageScene& s = stage->stage();
-        s.rollDice().SetMode(DiceMode::Fast);
         s.stageManager().OnShowVotingResultEvent.Add([&s](bool win, bool first) {
             fmt::print("  voting day: {} ({} to {}){}\n", win ? "won" : "lost",
                        s.player(0).Total_Popularity(), s.player(1).Total_Popularity(),
                        first ? ", first clear" : "");
         });
-        if (++plays_ > max_plays_) {
-            fmt::print(stderr, "votebank-sim flow: no first clear in {} plays\n", max_plays_);
-            failed_ = true;
-        }
-    }
-}
-
-void FlowPilot::Step() {
-    if (acted_ || !game_.gameManager().FinishedTransition()) return;
-    Scene* scene = game_.scenes().ActiveScene();
-    if (auto* title = dynamic_cast<TitleScene*>(scene)) {
-        acted_ = title->title.TapArea.Submit();
-    } else if (auto* dialogue = dynamic_cast<DialogueScene*>(scene)) {
-        if (dialogue->dialogue.Playing()) acted_ = dialogue->dialogue.SkipBtn->Submit();
-    } else if (auto* select = dynamic_cast<StageSelectScene*>(scene)) {
-        OnStageSelect(*select);
-    } else if (auto* skills = dynamic_cast<StartingSkillsScene*>(scene)) {
-        OnStartingSkills(*skills);
-    } else if (auto* stage = dynamic_cast<StageSessionScene*>(scene)) {
-        AnswerPanel(stage->stage());
-    }
-}
-
-// On the user's turn every question is answered yes; so is the voting result, whoever
-// played the last turn.
-void FlowPilot::AnswerPanel(StageScene& stage) {
-    BaseStagePanel* panel = stage.stageUI().currentPanel;
-    if (panel == nullptr || panel->Closing() || !panel->ConfirmBtn) return;
-    const PlayerSessionDataManager* current = stage.stageManager().GetCurrentPlayerData();
-    const bool result = dynamic_cast<VotingResultPanelCtrl*>(panel) != nullptr;
-    if (!result && (current == nullptr || current->Player_idx() != 0)) return;
-    if (panel->ConfirmBtn->button().CanPress()) panel->ConfirmBtn->Submit();
-}
-
-// The black-market lesson is read through first, a tap a frame; then the stage starts.
-void FlowPilot::OnStartingSkills(StartingSkillsScene& skills) {
-    if (!game_.userData().CheckTutorialRecord(TutorialType::STARTING_SKILLS)) {
-        ui::Button& tap = skills.tutorial().dialogue().ClickDetection;
-        if (tap.node().activeInHierarchy()) tap.Submit();
-        return;
-    }
-    ui::Node* start = skills.skills().root().Find("StartBtn");
-    acted_ = start != nullptr && start->Get<ui::Button>() != nullptr &&
-             start->Get<ui::Button>()->Submit();
-}
-
-void FlowPilot::OnStageSelect(StageSelectScene& select) {
-    acted_ = true;
-    if (ended_) {
-        done_ = true;
-        return;
-    }
-    for (auto& chapter : select.stageSelect.MainStoryBtns) {
-        if (chapter->_newStory) {
-            chapter->Btn.Submit();
-            return;
-        }
-    }
-    const int stages = game_.gameData().GetStageCount();
-    const int stage = std::min(game_.userData().Data().Game_progress(), stages - 1);
-    if (stage < 0) {
-        fmt::print(stderr, "votebank-sim flow: no stage is open on the map\n");
-        failed_ = true;
-        return;
-    }
-    StageBtnCtrl& button = *select.stageSelect.StageBtns[static_cast<std::size_t>(stage)];
-    button.Btn.Submit();
-    button.StartBtn.Submit();
-    if (FileOverwriteWarningCtrl* warning = button.Warning()) warning->YesBtn.Submit();
+    });
 }
 
 }  // namespace
@@ -251,7 +144,8 @@ int RunFlow(const SimArgs& args) {
     folder.Path(GameData::_user_data_save_file);  // creates the folder
     content.data->_data_folder = folder.Dir();
     Game game(content.data, Game::Config{o.seed, "", nullptr});
-    FlowPilot pilot(game, o.max_plays);
+    const Subscription report = ReportScenes(game);
+    FlowPilot pilot(game, FlowPilot::Options{o.max_plays, true});
     game.gameManager().StartRun(std::string(SceneTags::TITLE));
     Scheduler& scheduler = game.scheduler();
     scheduler.EveryFrame([&pilot](double) { pilot.Step(); });
@@ -259,7 +153,9 @@ int RunFlow(const SimArgs& args) {
         fmt::print(stderr, "votebank-sim flow: the game did not come to its end\n");
         return 1;
     }
-    return pilot.Failed() ? 1 : 0;
+    if (pilot.problem().empty()) return 0;
+    fmt::print(stderr, "votebank-sim flow: {}\n", pilot.problem());
+    return 1;
 }
 
 }  // namespace vb

@@ -80,7 +80,8 @@ int RunCatalogue(Game& game, GameWindow& window, const WindowOptions& options) {
     std::string settling;
     double since = 0;
     while (!tour.Done() && clock.Now() < kMaxSeconds) {
-        if (!window.PumpEvents(game.ui())) break;
+        bool input = false;
+        if (!window.PumpEvents(game.ui(), input)) break;
         clock.Tick(FrameLoop::kFixedStep);
         window.board().Update(FrameLoop::kFixedStep);
         tour.Step();

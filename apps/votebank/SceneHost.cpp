@@ -1,5 +1,6 @@
 #include "apps/votebank/SceneHost.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include <fmt/format.h>
@@ -11,7 +12,7 @@
 #include "game/app/SceneTags.h"
 #include "game/app/StageSessionScene.h"
 #include "game/stage/StageScene.h"
-#include "game/story/DialogueScene.h"
+#include "platform/ui/Inspect.h"
 
 namespace vb {
 
@@ -21,8 +22,11 @@ SceneHost::SceneHost(Game& game, ui::UIModel&, GameWindow& window, bool autoplay
     unloading_ = game.scenes().sceneUnloading.Subscribe([this](const std::string&) {
         window_.board().Show(nullptr);
         traced_.clear();
-        autoplayHandles_.CancelAll();
     });
+    if (!autoplay) return;
+    // The dice are thrown for real: this is the game as a player watches it.
+    pilot_.emplace(game, FlowPilot::Options{.fastDice = false});
+    autoplayHandles_.EveryFrame([this](double) { pilot_->Step(); });
 }
 
 SceneHost::~SceneHost() {
@@ -38,20 +42,10 @@ void SceneHost::StartFirstScene(const std::string& firstScene) {
 }
 
 void SceneHost::OnSceneLoaded() {
-    if (auto* story = dynamic_cast<DialogueScene*>(game_.scenes().ActiveScene())) {
-        if (autoplay_) SkipStory(story->dialogue);
-        return;
-    }
     auto* stage = dynamic_cast<StageSessionScene*>(game_.scenes().ActiveScene());
     if (stage == nullptr) return;
     stage->stage().userAutopilot().SetEnabled(autoplay_);
     window_.board().Show(&stage->stage());
-}
-
-// A story met while autoplaying runs in skip mode to its end, and the flow goes on.
-void SceneHost::SkipStory(DialogueManager& dialogue) {
-    autoplayHandles_.WaitUntil([&dialogue] { return dialogue.Playing(); },
-                               [&dialogue] { dialogue.SkipBtn->Submit(); });
 }
 
 std::string_view SceneHost::ActiveScene() const {
@@ -66,14 +60,37 @@ void SceneHost::TraceInto(const std::string& dir) {
     });
 }
 
-void SceneHost::OnFrameDrawn() {
+void SceneHost::OnFrameDrawn(bool changed) {
+    if (traceDir_.empty()) return;
+    TraceScene();
+    TraceButtons(changed);
+}
+
+void SceneHost::TraceScene() {
     const std::string_view scene = ActiveScene();
-    if (traceDir_.empty() || scene.empty() || scene == traced_ ||
-        !game_.gameManager().FinishedTransition())
-        return;
+    if (scene.empty() || scene == traced_ || !game_.gameManager().FinishedTransition()) return;
     traced_ = scene;
     const std::string path = fmt::format("{}/{:02}-{}.png", traceDir_, ++traceCount_, scene);
     if (window_.SaveScreenshot(path)) fmt::print("scene {} {}\n", scene, path);
+    std::fflush(stdout);
+}
+
+// A rest: the screen has not changed for a few frames and no timer is about to change it.
+void SceneHost::TraceButtons(bool changed) {
+    if (changed) stillFrames_ = 0;
+    if (changed || stillFrames_ > kRestFrames) return;
+    const Scheduler& clock = game_.scheduler();
+    if (stillFrames_ < kRestFrames || clock.NextDue() - clock.Now() < kRestSeconds) {
+        stillFrames_ = std::min(stillFrames_ + 1, kRestFrames);
+        return;
+    }
+    ++stillFrames_;
+    const auto buttons = ui::PressableButtons(game_.ui());
+    fmt::print("rest {}\n", buttons.size());
+    for (const ui::PressableButton& b : buttons) {
+        const Vector2 at = window_.letterbox().CanvasToWindow(b.centre);
+        fmt::print("button {:.0f} {:.0f} {}\t{}\n", at.x, at.y, b.path, b.label);
+    }
     std::fflush(stdout);
 }
 

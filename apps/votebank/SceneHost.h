@@ -1,14 +1,15 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "game/app/FlowPilot.h"
 #include "platform/clock/HandleGroup.h"
 #include "platform/events/Subscription.h"
 
 namespace vb {
 
-class DialogueManager;
 class Game;
 class GameWindow;
 
@@ -31,19 +32,33 @@ class SceneHost {
     void Quit();
     std::string_view ActiveScene() const;
     // From now on each scene, once its transition is over, is written into dir as a PNG
-    // and named on stdout, and each tap is echoed there.
+    // and named on stdout, each tap is echoed there, and whenever the screen comes to rest
+    // the buttons a finger could press are listed:
+    //   rest N             N buttons follow, one a line, in draw order
+    //   button X Y PATH<tab>LABEL   its centre in window points, its node, its text
     void TraceInto(const std::string& dir);
-    // After each frame is drawn: the trace's picture of a scene just settled.
-    void OnFrameDrawn();
+    // After each frame is drawn (changed: it differs from the one before): the trace's
+    // picture of a scene just settled, and the buttons once the screen rests.
+    void OnFrameDrawn(bool changed);
+    // Autoplay has played the whole game (or found it cannot); the window may close.
+    bool AutoplayDone() const { return pilot_ && pilot_->Done(); }
+    // Why autoplay could not play the game to its end; empty when it could.
+    std::string AutoplayProblem() const { return pilot_ ? pilot_->problem() : std::string(); }
 
   private:
+    // Frames without change, and the virtual seconds till the next timer, that make a rest.
+    static constexpr int kRestFrames = 10;
+    static constexpr double kRestSeconds = 0.5;
+
     void OnSceneLoaded();
-    void SkipStory(DialogueManager& dialogue);
+    void TraceScene();
+    void TraceButtons(bool changed);
 
     Game& game_;
     GameWindow& window_;
-    // The autopilot plays the user's side of every stage, and the stories are skipped.
+    // The autopilot plays the user's side of every stage, and the pilot the rest of the game.
     bool autoplay_;
+    std::optional<FlowPilot> pilot_;
     HandleGroup autoplayHandles_;
     Subscription loaded_;
     Subscription unloading_;
@@ -52,6 +67,8 @@ class SceneHost {
     // The scene last written by the trace (empty again once it goes), and how many were.
     std::string traced_;
     int traceCount_ = 0;
+    // Frames in a row without change; the buttons are listed once a rest begins.
+    int stillFrames_ = 0;
 };
 
 }  // namespace vb

@@ -93,9 +93,14 @@ int Run(const vb::WindowOptions& o) {
     vb::FrameLoop loop(*window, game.scheduler(), game.ui(), o);
     if (!o.trace.empty()) {
         host.TraceInto(o.trace);
-        loop.OnFrameDrawn([&host] { host.OnFrameDrawn(); });
+        loop.OnFrameDrawn([&host](bool changed) { host.OnFrameDrawn(changed); });
     }
-    const int code = loop.Run();
+    if (o.autoplay) loop.StopWhen([&host] { return host.AutoplayDone(); });
+    int code = loop.Run();
+    if (const std::string problem = host.AutoplayProblem(); !problem.empty()) {
+        fmt::print(stderr, "votebank: autoplay: {}\n", problem);
+        code = 1;
+    }
     host.Quit();
     // The music player outlives this frame's mixer: it goes back to silence first.
     game.bgm().SetBackend(nullptr);

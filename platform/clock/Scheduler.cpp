@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 #include "platform/log/Log.h"
@@ -194,6 +195,11 @@ void Scheduler::RunNextFrame(Handle limit) {
     next_frame_.erase(next_frame_.begin(), fresh);
     for (Handle handle : due)
         Fire(handle);
+}
+
+double Scheduler::NextDue() const {
+    if (!next_frame_.empty()) return now_;
+    return timers_.empty() ? std::numeric_limits<double>::infinity() : timers_.top().due;
 }
 
 void Scheduler::RunTimers(Handle limit) {

@@ -53,6 +53,11 @@ class Scheduler {
     // Runs the routine at once up to its first wait; the rest follows on later Ticks.
     Handle Start(Routine routine);
 
+    // When the next timer falls due (a cancelled one may still count, waking a waiter too
+    // early and never too late): Now() while a next-frame call waits, infinity when nothing
+    // is set. Updates and conditions checked every frame are not counted.
+    double NextDue() const;
+
     // Drops a pending entry; a routine is destroyed with everything it holds. Safe from
     // inside any callback, also for the handle that is running. Unknown handles are ignored.
     void Cancel(Handle handle);

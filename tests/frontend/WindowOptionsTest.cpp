@@ -22,6 +22,13 @@ TEST(WindowOptions, ReadsTheTestHooks) {
     EXPECT_TRUE(o->FixedStep());
     EXPECT_FALSE(WindowOptions::Parse({}, error)->FixedStep());
     EXPECT_TRUE(WindowOptions::Parse({"--bench-frames", "600"}, error)->FixedStep());
+    // A sped-up run steps the clock too, but at the display's pace, as a player would see it.
+    const auto fast = WindowOptions::Parse({"--speed", "8", "--idle-report", "10"}, error);
+    ASSERT_TRUE(fast) << error;
+    EXPECT_EQ(fast->speed, 8);
+    EXPECT_DOUBLE_EQ(fast->idleReport, 10);
+    EXPECT_TRUE(fast->FixedStep());
+    EXPECT_FALSE(fast->Unpaced());
 }
 
 TEST(WindowOptions, RefusesBadCommandLinesWithTheReason) {
@@ -35,6 +42,9 @@ TEST(WindowOptions, RefusesBadCommandLinesWithTheReason) {
         {{"--bench-frames", "12x"}, "--bench-frames does not take '12x'"},
         {{"--size", "10x10"}, "--size does not take '10x10'"},
         {{"--seed", "-3"}, "--seed does not take '-3'"},
+        {{"--speed", "0"}, "--speed does not take '0'"},
+        {{"--speed", "65"}, "--speed does not take '65'"},
+        {{"--idle-report", "0"}, "--idle-report does not take '0'"},
     };
     for (const auto& [args, message] : cases) {
         std::string error;

@@ -1,5 +1,6 @@
 #include "platform/clock/Scheduler.h"
 
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -115,6 +116,21 @@ TEST_F(SchedulerTest, RunForLandsOnTheEndAndTimersAreNotAFrameLate) {
     EXPECT_EQ(trace, "30");
     EXPECT_EQ(s.Now(), 1.0);
     EXPECT_EQ(s.FrameCount(), 60u);
+}
+
+// What a resting window may sleep until: the earliest timer, now for a next-frame call, and
+// never a time for updates or conditions alone.
+TEST_F(SchedulerTest, NextDueIsTheEarliestTimerOrNowForANextFrameCall) {
+    s.EveryFrame([](double) {});
+    s.WaitUntil([] { return false; }, [] {});
+    EXPECT_EQ(s.NextDue(), std::numeric_limits<double>::infinity());
+    s.After(2, [] {});
+    s.After(0.5, [] {});
+    EXPECT_DOUBLE_EQ(s.NextDue(), 0.5);
+    s.NextFrame([] {});
+    EXPECT_DOUBLE_EQ(s.NextDue(), 0);
+    s.Tick(1);
+    EXPECT_DOUBLE_EQ(s.NextDue(), 2);
 }
 
 TEST_F(SchedulerTest, RunUntilStopsWhenTheConditionHoldsOrTimeIsUp) {

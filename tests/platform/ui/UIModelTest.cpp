@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/ui/Inspect.h"
+
 namespace vb::ui {
 namespace {
 
@@ -60,6 +62,34 @@ TEST(UIModel, MaskOnTheHigherCanvasBlocksAndARaisedNodeRisesAboveIt) {
     EXPECT_EQ(s.model.Canvases(), std::vector<Node*>{&s.stage});
     EXPECT_TRUE(s.model.Click({700, -400}));
     EXPECT_EQ(s.rolls, 2);
+}
+
+// What a real-input test may click: only what a finger at the button's centre would press.
+TEST(UIModel, PressableButtonsAreTheOnesATapAtTheirCentreReaches) {
+    MaskedScreen s;
+    s.mask.SetActive(false);
+    s.roll.node().CreateChild("Label").Add<Text>().text = "擲骰子";
+    Button& faded = AddButton(s.stage, "Faded", {0, 0}, {100, 100});
+    faded.node().Add<CanvasGroup>().alpha = 0;
+    AddButton(s.stage, "Locked", {0, 300}, {100, 100}).interactable = false;
+    AddButton(s.stage, "Outside", {1000, 0}, {100, 100});
+    // A picture over its centre hides a button even where its edge still shows.
+    AddButton(s.stage, "Under", {-300, 0}, {200, 100});
+    AddBox(s.stage, "Cover", {-300, 0}, {50, 50});
+    auto names = [&s] {
+        std::vector<std::string> out;
+        for (const PressableButton& b : PressableButtons(s.model))
+            out.push_back(b.path + "|" + b.label);
+        return out;
+    };
+    EXPECT_EQ(names(), (std::vector<std::string>{"Stage/RollBtn|擲骰子", "Stage/MapBtn|"}));
+    EXPECT_EQ(PressableButtons(s.model)[0].centre, (Vector2{700, -400}));
+    // Under the tutorial's mask only the raised button is left.
+    s.mask.SetActive(true);
+    auto& lift = s.roll.node().Add<Canvas>();
+    lift.overrideSorting = true;
+    lift.sortingOrder = 6;
+    EXPECT_EQ(names(), std::vector<std::string>{"Stage/RollBtn|擲骰子"});
 }
 
 TEST(UIModel, LaterChildrenAreOnTopAndTapsBubbleToTheButton) {
