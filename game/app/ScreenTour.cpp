@@ -144,6 +144,7 @@ void ScreenTour::Step() {
 }
 
 double ScreenTour::SettleSeconds() const {
+    if (state_ == SceneTags::END) return kCreditsSettleSeconds;
     return state_.ends_with("-Counting") ? kCountSettleSeconds : kSettleSeconds;
 }
 

@@ -28,6 +28,8 @@ class ScreenTour {
     static constexpr double kSettleSeconds = 0.6;
     // The votes are counted in a few frames: they are taken on their way.
     static constexpr double kCountSettleSeconds = 1.0 / 30;
+    // The credits rise from below the screen: taken once they fill it.
+    static constexpr double kCreditsSettleSeconds = 8;
 
     explicit ScreenTour(Game& game);
     ~ScreenTour();
