@@ -76,8 +76,10 @@ void ScreenTour::OnLoaded() {
     StageScene& stage = session->stage();
     lastStage_ = std::string(game_.scenes().ActiveSceneName());
     // Everyone waits while a new state's picture is due.
-    stage.userAutopilot().HoldWhile(
-        [this, &stage] { return Waiting() || openPending_ || stage.stageUI().PlayerInfo(); });
+    stage.userAutopilot().HoldWhile([this, &stage] {
+        return Waiting() || openPending_ || stage.stageUI().PlayerInfo() ||
+               stage.userUI().map_or_scroll == 0;
+    });
     stage.opponentAI().UICtrl.HoldWhile([this] { return Waiting(); });
     stage.stageManager().OnShowVotingResultEvent.Add([this](bool win, bool) { won_ = win; });
     if (extraPlays_ == 0) return;
@@ -145,6 +147,7 @@ void ScreenTour::Step() {
 
 double ScreenTour::SettleSeconds() const {
     if (state_ == SceneTags::END) return kCreditsSettleSeconds;
+    if (state_ == "Stage-MapView") return kCameraSettleSeconds;
     return state_.ends_with("-Counting") ? kCountSettleSeconds : kSettleSeconds;
 }
 
@@ -192,6 +195,7 @@ std::string ScreenTour::StageState(StageScene& stage) {
     }
     const bool opponent = stage.stageSession().WhoseTurn() != 0;
     if (stage.stageUI().PlayerInfo() != nullptr) return "Stage-PlayerInfo";
+    if (stage.userUI().map_or_scroll == 0) return "Stage-MapView";
     if (BaseStagePanel* panel = stage.stageUI().currentPanel; panel && !panel->Closing()) {
         std::string name = "Stage-" + panel->root().name();
         if (auto* result = dynamic_cast<VotingResultPanelCtrl*>(panel)) {
@@ -282,9 +286,9 @@ void ScreenTour::OnStartingSkills(StartingSkillsScene& skills) {
     if (Pressable(start)) start->Get<ui::Button>()->Submit();
 }
 
-// The autopilot plays, but the tour opens the user's information card once and looks into an
-// alliance at a core (and forms it), which the autopilot's rules would not; the voting result
-// is confirmed once counted.
+// The autopilot plays, but the tour opens the user's information card and the map once and looks
+// into an alliance at a core (and forms it), which the autopilot's rules would not; the voting
+// result is confirmed once counted.
 void ScreenTour::OnStage(StageScene& stage) {
     if (openPending_ && stage.userUI().RollDiceBtn.CanPress()) {
         openPending_ = false;
@@ -299,8 +303,15 @@ void ScreenTour::OnStage(StageScene& stage) {
     }
     UserUICtrl& controls = stage.userUI();
     ClickPlayerStatus* head = controls.clickPlayerHeadCtrl[0];
+    if (controls.map_or_scroll == 0) {
+        controls.MapBtn.Submit();
+        return;
+    }
     if (PlayerInfoCtrl* card = stage.stageUI().PlayerInfo()) {
-        if (!card->Closed()) card->Close();
+        if (card->Closed()) return;
+        card->Close();
+        // The overhead map next, before the roll.
+        if (!taken_.contains("Stage-MapView")) controls.MapBtn.Submit();
         return;
     }
     if (head != nullptr && state_.ends_with("-UserTurn") && !taken_.contains("Stage-PlayerInfo") &&

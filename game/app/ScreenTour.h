@@ -30,6 +30,8 @@ class ScreenTour {
     static constexpr double kCountSettleSeconds = 1.0 / 30;
     // The credits rise from below the screen: taken once they fill it.
     static constexpr double kCreditsSettleSeconds = 8;
+    // The cameras fly to the overhead map.
+    static constexpr double kCameraSettleSeconds = 2;
 
     explicit ScreenTour(Game& game);
     ~ScreenTour();
