@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Draws the README's screenshots under docs/ again: the screen catalogue's seeded first run
-# on a screen of its own (Xvfb), and a few of its states copied at 1280x720. Build first.
+# on SDL's offscreen display (the same pictures as under Xvfb), and a few of its states copied
+# at 1280x720. Build first.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 game=${VOTEBANK_WINDOW:-build/votebank}
@@ -8,7 +9,7 @@ out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 export SDL_AUDIODRIVER=dummy
 # The catalogue's own exit code is about layout problems, not about its pictures.
-xvfb-run -a -s '-screen 0 1920x1080x24' "$game" --seed 1 --catalogue "$out" >/dev/null || true
+SDL_VIDEODRIVER=offscreen "$game" --seed 1 --catalogue "$out" >/dev/null || true
 
 # shot NAME STATE: docs/NAME.png from the catalogue's STATE.png
 shot() {
