@@ -110,6 +110,7 @@ void PrintText(StageRun& run, StageRun::Outcome outcome) {
     fmt::print("day {} of {}: countdown {}, candidate {} to play\n", s.days + 1,
                sm.StageData()->Countdown(), countdown,
                run.scene().stageSession().Data()._whose_turn);
+    if (run.SaveFailed()) return;
     const GameData& data = run.game().gameData();
     fmt::print("saved: {}\n       {}\n       {}\n       {}\n", data.Stage_session_save_file(),
                data.User_session_save_file(), data.Opponent_session_save_file(),
@@ -123,6 +124,11 @@ int Report(StageRun& run, StageRun::Outcome outcome, const PlayOptions& o) {
         PrintText(run, outcome);
     }
     int code = 0;
+    if (run.SaveFailed()) {
+        fmt::print(stderr,
+                   "votebank-sim play: the game could not be saved; the save before it is kept\n");
+        code = 1;
+    }
     if (outcome == StageRun::Outcome::Stalled) {
         fmt::print(stderr, "votebank-sim play: the stage did not come to a stop\n");
         code = 1;

@@ -57,7 +57,7 @@ int Run(const vb::WindowOptions& o) {
     folder.Path(vb::GameData::_user_data_save_file);  // creates the folder
     data->_data_folder = folder.Dir();
     vb::Game game(data, vb::Game::Config{SeedOf(o), o.assets, nullptr});
-    game.userData().ReadData(data->User_data_save_file());
+    game.gameManager().ReadUserData();
     if (!game.userData().LoadProblem().empty()) vb::Log::Warning(game.userData().LoadProblem());
 
     vb::SdlSystem sdl;

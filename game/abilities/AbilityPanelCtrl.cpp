@@ -109,6 +109,12 @@ void AbilityPanelCtrl::ChangeRemainingCD(int idx, int cd) {
     if (cd == 0) CallTutorialOnAbilityAvailable.Invoke(btn->root());
 }
 
+ui::Node* AbilityPanelCtrl::ReadyAbilityBtn() const {
+    for (int idx = 0; idx < static_cast<int>(AbilityBtns.size()); ++idx)
+        if (PM.GetAbilityRemainingCD(idx) == 0) return &Btn(idx)->root();
+    return nullptr;
+}
+
 AbilityBtnCtrl* AbilityPanelCtrl::Btn(int idx) const {
     if (idx < 0 || idx >= static_cast<int>(AbilityBtns.size())) return nullptr;
     return AbilityBtns[static_cast<std::size_t>(idx)].get();

@@ -53,6 +53,8 @@ class AbilityPanelCtrl : public ui::View {
     // Not after a use in this turn: one ability a turn.
     void EnableAbilityBtn(bool enable);
     void EnableAbilityBtn() { EnableAbilityBtn(true); }
+    // The button of the first ability that is ready now; none while every one cools down.
+    ui::Node* ReadyAbilityBtn() const;
     void CloseAbilityCard();
     void ChangeMaxCD(int idx, int cd);
     void ChangeRemainingCD(int idx, int cd);

@@ -42,6 +42,11 @@ void OpponentAI_TurnScript::OnMessage(const std::string& message) {
         PlainRoll("the opponent's turn script is not loaded");
         return;
     }
+    handles_.After(kTurnLimit, [this, turn = ++message_] {
+        if (turn != message_ || rolled_) return;
+        host_.CancelAll();
+        PlainRoll("the opponent's turn script did not roll in time");
+    });
     host_.SendMessage(message, [this](const ScriptError* error) { OnScriptEnd(error); });
 }
 

@@ -15,11 +15,13 @@ class Resources;
 // Runs the opponent's turn script, content under "Scripts/": each "OpponentsTurn" message
 // of the opponent's turn controller starts the script's handler, which decides on abilities
 // and rolls through RollDice(). The script runs sandboxed on the game's clock. A script that
-// cannot be read, fails or ends without rolling is logged, and the turn goes on with a plain
-// roll rather than waiting for ever.
+// cannot be read, fails, ends without rolling or has not rolled kTurnLimit seconds after its
+// message is logged, and the turn goes on with a plain roll rather than waiting for ever.
 class OpponentAI_TurnScript {
   public:
     static constexpr const char* kScriptPath = "Scripts/OpponentTurn";
+    // Game seconds a script may take to roll, whatever it waits for.
+    static constexpr double kTurnLimit = 60;
 
     // Loads kScriptPath from resources at once.
     OpponentAI_TurnScript(Scheduler& scheduler, const Resources& resources,
@@ -49,6 +51,7 @@ class OpponentAI_TurnScript {
     Subscription messages_;
     bool loaded_ = false;
     bool rolled_ = false;
+    int message_ = 0;  // counts the messages, so a turn's limit does not cut into the next
 };
 
 }  // namespace vb

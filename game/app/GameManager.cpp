@@ -52,7 +52,7 @@ void GameManager::StartRun(const std::string& firstScene) {
     scenes_.LoadScene(firstScene);
     if (_source_scene.empty()) _source_scene = ActiveScene();
     if (ActiveScene() != SceneTags::TITLE) return;
-    user_.ReadData(game_data_.User_data_save_file());
+    ReadUserData();
     _source_scene = SceneTags::TITLE;
     game_.bgm().ChangeBGMOnSceneLoaded(SceneTags::TITLE);
     loadingScenes->PlayIn();
@@ -217,16 +217,27 @@ void GameManager::AddDestinyProgress(bool story, int event_num, bool accept, int
     user_.RecordDestiny(stage->Stage_num(), story, event_num, accept, result);
 }
 
+// A save of the stage's files still waiting for its renames is settled first, so it can
+// never put an older progress file over this one.
 bool GameManager::Save() {
+    SessionFiles().Settle();
     return user_.SaveData(game_data_.User_data_save_file());
 }
 
+void GameManager::ReadUserData() {
+    SessionFiles().Settle();
+    user_.ReadData(game_data_.User_data_save_file());
+}
+
 void GameManager::DeleteStageSessionFiles() {
-    StageSessionFiles files(fs_, game_data_.Stage_session_save_file(),
-                            game_data_.User_session_save_file(),
-                            game_data_.Opponent_session_save_file());
-    files.Delete();
+    SessionFiles().Delete();
     user_.Data().Current_stage(-1);
+}
+
+StageSessionFiles GameManager::SessionFiles() {
+    return StageSessionFiles(
+        fs_, game_data_.Stage_session_save_file(), game_data_.User_session_save_file(),
+        game_data_.Opponent_session_save_file(), game_data_.User_data_save_file());
 }
 
 }  // namespace vb

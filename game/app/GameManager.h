@@ -17,6 +17,7 @@ class FileSystem;
 class Game;
 class GameData;
 class SceneManager;
+class StageSessionFiles;
 class UserDataManager;
 
 // The application controller: changes scenes through the loading screen, remembers where
@@ -84,6 +85,9 @@ class GameManager {
 
     // Files.
     bool Save();
+    // Reads "UserData" once a save that a crash interrupted has been finished or dropped:
+    // the progress file is saved with the stage's files at every turn start.
+    void ReadUserData();
     void DeleteStageSessionFiles();
 
     // The stage select map's scroll position, kept across scenes.
@@ -94,6 +98,8 @@ class GameManager {
 
   private:
     void Load(const std::string& destination);
+    // The stage's session files with the progress file saved alongside.
+    StageSessionFiles SessionFiles();
     const std::string& ActiveScene() const;
 
     Game& game_;

@@ -29,13 +29,12 @@ void Initializer::Prepare(const std::string& scene) {
     GameManager& gm = game_.gameManager();
     UserDataManager& user = game_.userData();
     UserData& u = user.Data();
-    const std::string file = game_.gameData().User_data_save_file();
     for (std::size_t s = 0; s < SceneTags::STAGE.size(); ++s) {
         if (scene != SceneTags::STAGE[s]) continue;
         const int stage = static_cast<int>(s);
         Log::Infof("Init stage{}", stage);
         gm.DeleteStageSessionFiles();
-        user.ReadData(file);
+        gm.ReadUserData();
         if (stage == 2) {
             for (TutorialType t : {TutorialType::COUNTDOWN, TutorialType::ROLL_DICE,
                                    TutorialType::POPULATARITY, TutorialType::MONEY})
@@ -47,10 +46,10 @@ void Initializer::Prepare(const std::string& scene) {
     }
     if (scene == SceneTags::DIALOGUE) {
         Log::Info("Init DialogueScene");
-        user.ReadData(file);
+        gm.ReadUserData();
     } else if (scene == SceneTags::STAGE_SELECT) {
         Log::Info("Init StageSelect");
-        user.ReadData(file);
+        gm.ReadUserData();
         u.Current_stage(-1);
         u.Game_progress(3);
         u.Next_Main_story_index(6);
@@ -59,7 +58,7 @@ void Initializer::Prepare(const std::string& scene) {
     } else if (scene == SceneTags::STARTING_SKILLS) {
         Log::Info("Init StartingSkillsScene");
         gm.DeleteStageSessionFiles();
-        user.ReadData(file);
+        gm.ReadUserData();
         u.Current_stage(2);
         u.Game_progress(0);
         u.Next_Main_story_index(1);

@@ -57,13 +57,17 @@ bool StageRun::Prepare(std::string& error) {
     game_ = std::make_unique<Game>(content_,
                                    Game::Config{options_.seed, "", files_, options_.templates});
     UserDataManager& user = game_->userData();
-    user.ReadData(content_->User_data_save_file());
+    game_->gameManager().ReadUserData();
     const std::string no_save = fmt::format("no saved session of stage {}", options_.stage);
     if (options_.resume && user.Data().Current_stage() != options_.stage) {
         error = no_save;
         return false;
     }
-    if (!options_.resume) game_->gameManager().DeleteStageSessionFiles();
+    if (!options_.resume) {
+        game_->gameManager().DeleteStageSessionFiles();
+        for (int skill : options_.starting_skills)
+            user.SelectStartingSkill(skill);
+    }
     user.StartChallengingStage(options_.stage);
     user.Data().Current_stage(options_.stage);
     std::vector<std::string> errors;
@@ -151,6 +155,9 @@ void StageRun::OnTurnStart(int who) {
 StageRun::Outcome StageRun::Play() {
     StageManager& sm = scene_->stageManager();
     if (!scene_->Start()) return Outcome::Stalled;
+    // A new stage has activated its starting skills by now, which may have moved the
+    // countdown, and waits for its briefing: its first turn draws as a resumed one would.
+    if (!options_.resume) Reseed(scene_->stageSession().Data()._whose_turn);
     bool stopped = game_->scheduler().RunUntil(
         [this] {
             ReadStoryAtOnce();
@@ -223,6 +230,10 @@ void StageRun::Collect() {
                 ++side.squares_by_level[static_cast<std::size_t>(tile->GetLevel())];
         }
     }
+}
+
+bool StageRun::SaveFailed() const {
+    return scene_ != nullptr && scene_->stageManager().LastSaveFailed();
 }
 
 std::vector<std::string> StageRun::Violations() const {

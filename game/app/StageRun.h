@@ -44,6 +44,8 @@ class StageRun {
         int days = -1;
         // Continue from the session files instead of starting anew.
         bool resume = false;
+        // Starting skills chosen for a new stage, by their index in the game's list.
+        std::vector<int> starting_skills{};
         // Virtual seconds after which the stage counts as stalled.
         double max_seconds = 200000;
         // Templates shared with the other runs of a batch; none reads its own.
@@ -63,6 +65,8 @@ class StageRun {
     Outcome Play();
 
     const StageSummary& Summary() const { return summary_; }
+    // The run's last save did not reach the disk (the one before it is kept).
+    bool SaveFailed() const;
     std::vector<std::string> Violations() const;
     Game& game() { return *game_; }
     StageScene& scene() { return *scene_; }

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "game/data/ContentObject.h"
+#include "platform/resources/Resources.h"
 
 namespace vb {
 
@@ -59,6 +60,17 @@ bool ContentValue::Read(std::string& out, NonEmpty) const {
     if (!Read(text)) return false;
     if (text.empty()) {
         Error("must not be empty");
+        return false;
+    }
+    out = std::move(text);
+    return true;
+}
+
+bool ContentValue::Read(std::string& out, ResourcePath) const {
+    std::string text;
+    if (!Read(text, NonEmpty{})) return false;
+    if (std::optional<std::string> problem = Resources::CheckPath(text)) {
+        Error("is not a resource path: " + *problem);
         return false;
     }
     out = std::move(text);

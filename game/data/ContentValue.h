@@ -20,6 +20,8 @@ namespace vb {
 
 // Marks a string that must not be empty (a file or story name).
 struct NonEmpty {};
+// Marks a path inside the game's resources: not empty, relative, never climbing out with "..".
+struct ResourcePath {};
 // Marks a pair of bounds whose x must not be above its y.
 struct Ordered {};
 
@@ -40,6 +42,7 @@ class ContentValue {
     bool Read(bool& out) const;
     bool Read(std::string& out) const;
     bool Read(std::string& out, NonEmpty) const;
+    bool Read(std::string& out, ResourcePath) const;
     bool Read(Vector2& out) const;  // {"x": .., "y": ..}
     bool Read(Vector2& out, Ordered) const;
 

@@ -7,6 +7,14 @@
 
 namespace vb {
 
+int GameData::LongestCountdown(const StageData& stage) const {
+    int days = stage.Countdown();
+    for (const BaseStartingSkill& skill : _starting_skills)
+        if (skill._kind == StartingSkillKind::CHANGE_COUNTDOWN && skill._change_countdown > 0)
+            days += skill._change_countdown;
+    return days;
+}
+
 const StageData* GameData::GetStageData(int idx) const {
     if (idx < 0 || idx >= GetStageCount()) {
         Log::Errorf("Failed to access stage{}", idx);

@@ -62,6 +62,9 @@ class GameData {
     int GetMainStoryCount() const { return static_cast<int>(_main_story_events.size()); }
     // Out of range: logs "Failed to access main story event<idx>" and answers none.
     const StoryBaseEvent* GetMainStory(int idx) const;
+    // The most days the stage can start with: its countdown and every starting skill that
+    // adds days, all chosen at once.
+    int LongestCountdown(const StageData& stage) const;
     void ShowAll() const;
 
   private:

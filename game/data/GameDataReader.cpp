@@ -170,7 +170,7 @@ BaseStartingSkill GameDataReader::ReadStartingSkill(const ContentValue& value, i
     } else if (skill._kind == StartingSkillKind::ADD_INIT_POP) {
         object.Required("_pop_multiplier", skill._pop_multiplier, kNonNegative);
     } else if (skill._kind == StartingSkillKind::CHANGE_COUNTDOWN) {
-        object.Required("_change_countdown", skill._change_countdown);
+        object.Required("_change_countdown", skill._change_countdown, kCountdownChange);
     } else {
         object.Required("_num_of_tiles", skill._num_of_tiles, kAtLeastOne);
     }

@@ -89,9 +89,9 @@ StageData StageDataReader::Read(ContentFile& file, int stage_num,
         root.ErrorAt("_stage_num",
                      fmt::format("must equal the stage's position {} in _stage_datas", stage_num));
     }
-    root.Required("_countdown", stage._countdown, kAtLeastOne);
+    root.Required("_countdown", stage._countdown, kCountdown);
     ReadPlayers(root, characters, stage);
-    root.Required("_opening_dialogue_filepath", stage._opening_dialogue_filepath, NonEmpty{});
+    root.Required("_opening_dialogue_filepath", stage._opening_dialogue_filepath, ResourcePath{});
     stage._stage_stories = StoryReader::ReadList(root, "_stage_stories", StoryType::STAGE);
     stage._destiny_stories_events =
         StoryReader::ReadList(root, "_destiny_stories_events", StoryType::DESTINY);

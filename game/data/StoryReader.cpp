@@ -31,7 +31,7 @@ StoryBaseEvent StoryReader::Read(const ContentValue& value, StoryType type, int 
     StoryBaseEvent story;
     story._story_type = type;
     ContentObject object(value);
-    object.Required("_file_path", story._file_path, NonEmpty{});
+    object.Required("_file_path", story._file_path, ResourcePath{});
     object.Required("_title", story._title);
     if (object.Required("_story_num", story._story_num) && story._story_num != position) {
         object.ErrorAt("_story_num",

@@ -84,17 +84,24 @@ bool UserDataManager::LoadBackup(const std::string& filename, const std::string&
 }
 
 bool UserDataManager::SaveData(const std::string& filename) {
-    Log::Info("Write UserData");
-    std::string text = JsonEncode(data, "UserData", record_texts_);
+    std::string text = EncodeData();
     if (!WriteFileAtomic(fs_, filename, text)) {
         Log::Errorf("Failed to write {}", filename);
         return false;
     }
-    // The copy follows the file, so a good state always exists in one of them.
-    if (!WriteFileAtomic(fs_, BackupName(filename), text)) {
-        Log::Errorf("Failed to write {}", BackupName(filename));
-    }
+    SaveBackup(filename, text);
     return true;
+}
+
+std::string UserDataManager::EncodeData() {
+    Log::Info("Write UserData");
+    return JsonEncode(data, "UserData", record_texts_);
+}
+
+// The copy follows the file, so a good state always exists in one of them.
+void UserDataManager::SaveBackup(const std::string& filename, std::string_view text) {
+    if (!WriteFileAtomic(fs_, BackupName(filename), text))
+        Log::Errorf("Failed to write {}", BackupName(filename));
 }
 
 void UserDataManager::NewData() {

@@ -38,6 +38,10 @@ class UserDataManager {
     // File.
     void ReadData(const std::string& filename);
     bool SaveData(const std::string& filename);
+    // The file's text for the record as it is now; a save written with the stage's files
+    // puts it out itself and then keeps its copy with SaveBackup.
+    std::string EncodeData();
+    void SaveBackup(const std::string& filename, std::string_view text);
     void NewData();
     // Empty unless the last ReadData met a damaged or missing file and recovered.
     const std::string& LoadProblem() const { return load_problem_; }

@@ -61,7 +61,8 @@ void PlayerMoveCtrl::SearchDestinations() {
     _destination_tiles_directions.clear();
     records_used_ = 0;
     search_start_ = PM.GetCurrentTile();
-    search_steps_ = PM.Steps_to_go();
+    // However many steps it is handed, the search goes no deeper than a roll can reach.
+    search_steps_ = std::min(PM.Steps_to_go(), PlayerSessionData::kMaxSteps);
     if (search_start_ != nullptr) Search(search_start_, PM.GetPrevTile(), 0, NewRecord(), -1);
 }
 
@@ -70,6 +71,7 @@ void PlayerMoveCtrl::SearchDestinations() {
 // own, so a walk round a loop back onto a square it has crossed still counts true; a walk
 // back through the start keeps the first step it took.
 void PlayerMoveCtrl::Search(Tile* S, Tile* B, int distance, std::size_t record, int direction) {
+    if (_possible_paths.size() >= kMaxPaths) return;
     if (distance >= search_steps_) {
         _destination_tiles.push_back(S);
         _destination_tiles_directions.push_back(direction);

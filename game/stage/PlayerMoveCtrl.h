@@ -34,6 +34,9 @@ class PlayerMoveCtrl {
 
     static constexpr float kNormalSpeed = 0.5f;
     static constexpr float kSkipSpeed = 0.01f;
+    // The search stops once it has found this many walks: far more than a board built of
+    // ways and forks offers in one roll, and a bound on a board that is all forks.
+    static constexpr std::size_t kMaxPaths = 1u << 14;
 
     // piece is the candidate's piece on the board, which the moves carry.
     PlayerMoveCtrl(Scheduler& scheduler, Tweener& tweener, PlayerSessionDataManager& pm,

@@ -7,6 +7,7 @@
 #include "game/board/BoardTypesJson.h"
 #include "game/data/RegionParamsDictionary.h"
 #include "game/data/RouteDictionary.h"
+#include "platform/dice/PhysicalDiceRoll.h"
 #include "platform/json/EnumRange.h"
 #include "platform/json/InstanceRef.h"
 #include "platform/json/Range.h"
@@ -22,6 +23,8 @@ struct PlayerSessionData {
     static constexpr int kMaxMoney = 999999;
     static constexpr int kMaxPopularity = 999999999;
     static constexpr int kMaxCrystals = 9;
+    // Steps left are at most what the most dice a roll throws can show.
+    static constexpr int kMaxSteps = PhysicalDiceRoll::kMaxDice * 6;
 
     InstanceRef _current_tile;
     InstanceRef _prev_tile;
@@ -56,9 +59,9 @@ struct PlayerSessionData {
         v("_prev_tile_name", _prev_tile_name);
         v("_total_popularity", _total_popularity, Range{-kMaxPopularity, kMaxPopularity});
         v("_money", _money, Range{-kMaxMoney, kMaxMoney});
-        v("_crystals", _crystals, Range{INT_MIN, kMaxCrystals});
-        v("_blackMarketPoints", _blackMarketPoints);
-        v("_steps_to_go", _steps_to_go, Range{0, INT_MAX});
+        v("_crystals", _crystals, Range{0, kMaxCrystals});
+        v("_blackMarketPoints", _blackMarketPoints, Range{0, INT_MAX});
+        v("_steps_to_go", _steps_to_go, Range{0, kMaxSteps});
         v("_direction", _direction, Range{-1, 3});
         v("_is_freezed", _is_freezed);
         v("_detention_turn", _detention_turn);

@@ -17,6 +17,8 @@ struct SessionCommit {
     std::string hash{kFnv1a};
     std::vector<std::string> files;   // file names, in the set's order
     std::vector<std::string> hashes;  // content hash of each file's text
+    // What the set's owner keeps about the save beside its files; empty in older records.
+    std::string note;
 
     template <class V>
     void Visit(V& v) {
@@ -24,6 +26,7 @@ struct SessionCommit {
         v("hash", hash);
         v("files", files);
         v("hashes", hashes);
+        v("note", note);
     }
 
     // A record for a new save, with the hash of each of its texts.

@@ -9,8 +9,10 @@
 
 namespace vb {
 
-SessionFileSet::SessionFileSet(FileSystem& fs, std::vector<std::string> paths)
-    : fs_(fs), paths_(std::move(paths)) {
+SessionFileSet::SessionFileSet(FileSystem& fs, std::vector<std::string> paths,
+                               std::vector<std::string> companions)
+    : fs_(fs), paths_(std::move(paths)), owned_(paths_.size()) {
+    paths_.insert(paths_.end(), companions.begin(), companions.end());
     std::filesystem::path dir = std::filesystem::path(paths_.at(0)).parent_path();
     dir_ = dir.empty() ? "." : dir.string();
     commit_path_ = (std::filesystem::path(dir_) / kCommitName).string();
@@ -20,13 +22,14 @@ SessionFileSet::SessionFileSet(FileSystem& fs, std::vector<std::string> paths)
     }
 }
 
-bool SessionFileSet::Write(const std::vector<std::string>& texts) {
+bool SessionFileSet::Write(const std::vector<std::string>& texts, std::string note) {
     if (texts.size() != paths_.size()) return false;
     // After a save of its own that went through, the record on the disk is the one it wrote.
     std::optional<SessionCommit> previous = written_ ? std::move(written_) : ReadCommit();
     written_.reset();
     if (!Recover(previous)) return false;
     SessionCommit commit = SessionCommit::Of(previous ? previous->generation + 1 : 1, texts);
+    commit.note = std::move(note);
     for (std::size_t i = 0; i < paths_.size(); ++i) {
         commit.files.push_back(NameOf(i));
         if (!WriteFileAtomic(fs_, Next(i), texts[i])) return false;
@@ -66,7 +69,8 @@ bool SessionFileSet::Recover(const std::optional<SessionCommit>& commit) {
 // that never got as far as its commit.
 bool SessionFileSet::Settle(std::size_t i, const std::optional<SessionCommit>& commit) {
     std::optional<std::string> text = fs_.ReadFile(Next(i));
-    if (commit && text && commit->HashOf(*text) == commit->hashes[i]) {
+    // A record of an older build may name the set's own files only.
+    if (commit && text && i < commit->hashes.size() && commit->HashOf(*text) == commit->hashes[i]) {
         Log::Warningf("{}: finishing the save that was interrupted", NameOf(i));
         return fs_.Rename(Next(i), paths_[i]);
     }
@@ -80,8 +84,8 @@ std::optional<SessionCommit> SessionFileSet::ReadCommit() {
     SessionCommit commit;
     JsonResult result = text ? JsonDecode(*text, commit, kCommitName)
                              : JsonResult::Fail(std::string(kCommitName) + " cannot be read");
-    if (result && commit.hashes.size() == paths_.size() && commit.files.size() == paths_.size())
-        return commit;
+    const std::size_t n = commit.hashes.size();
+    if (result && (n == paths_.size() || n == owned_) && commit.files.size() == n) return commit;
     Log::Errorf("{} is damaged ({}); the session files are taken as they are", kCommitName,
                 result ? "wrong number of files" : result.error);
     MoveAside(fs_, commit_path_);
@@ -93,7 +97,7 @@ SessionFileSet::ReadResult SessionFileSet::Read() {
     ReadResult result;
     if (!fs_.Exists(paths_[0])) return result;
     std::optional<SessionCommit> commit = ReadCommit();
-    for (std::size_t i = 0; i < paths_.size(); ++i) {
+    for (std::size_t i = 0; i < owned_; ++i) {
         std::optional<std::string> text = fs_.ReadFile(paths_[i]);
         if (!text || (commit && commit->HashOf(*text) != commit->hashes[i])) {
             result.status = Status::Damaged;
@@ -104,6 +108,7 @@ SessionFileSet::ReadResult SessionFileSet::Read() {
         result.texts.push_back(std::move(*text));
     }
     result.status = Status::Ok;
+    if (commit) result.note = std::move(commit->note);
     return result;
 }
 
@@ -113,7 +118,7 @@ bool SessionFileSet::Exists() {
 
 void SessionFileSet::SetAside() {
     written_.reset();
-    std::vector<std::string> all = paths_;
+    std::vector<std::string> all(paths_.begin(), paths_.begin() + static_cast<long>(owned_));
     all.push_back(commit_path_);
     for (const std::string& path : all) {
         if (!fs_.Exists(path)) continue;
@@ -126,8 +131,8 @@ void SessionFileSet::Remove() {
     // Settled first: a committed save still waiting for its renames would bring the set back.
     Recover();
     bool ok = true;
-    for (const std::string& path : paths_)
-        if (fs_.Exists(path)) ok = fs_.Remove(path) && ok;
+    for (std::size_t i = 0; i < owned_; ++i)
+        if (fs_.Exists(paths_[i])) ok = fs_.Remove(paths_[i]) && ok;
     if (fs_.Exists(commit_path_)) ok = fs_.Remove(commit_path_) && ok;
     ok = fs_.SyncDirectory(dir_) && ok;
     if (!ok) Log::Errorf("{}: the session files could not all be removed", NameOf(0));

@@ -15,6 +15,10 @@ class FileSystem;
 // moment the save counts), then renames the new texts over the files. After a crash at any
 // moment, Recover finishes a committed save and drops one that was not, so a read gives
 // either every file of the last committed save or, before the first, none.
+//
+// Companion files (the progress file) are written and settled with the set, so that they
+// never lag it by a save, but their owner reads, checks and removes them: a read of the set
+// leaves them out and a removal keeps them.
 class SessionFileSet {
   public:
     static constexpr const char* kCommitName = "SessionCommit";
@@ -25,14 +29,18 @@ class SessionFileSet {
         Status status = Status::Absent;
         std::vector<std::string> texts;  // one per file, in the set's order
         std::string error;               // for Damaged: which file and why
+        std::string note;                // the commit record's note; empty without one
     };
 
     // paths: full paths in one folder; the first one's presence alone means a saved set.
-    SessionFileSet(FileSystem& fs, std::vector<std::string> paths);
+    // companions: full paths in the same folder, written along with the set.
+    SessionFileSet(FileSystem& fs, std::vector<std::string> paths,
+                   std::vector<std::string> companions = {});
 
-    // Writes one text per path as one set. False (logged) when the disk failed; a read
-    // then still gives the set written before, or this one if it got as far as its commit.
-    bool Write(const std::vector<std::string>& texts);
+    // Writes one text per path, then one per companion, as one save, with the note in its
+    // commit record. False (logged) when the disk failed; a read then still gives the set
+    // written before, or this one if it got as far as its commit.
+    bool Write(const std::vector<std::string>& texts, std::string note = {});
     // Settles what a crash left: rolls a committed save forward, an uncommitted one back.
     // False (logged) when the disk refused.
     bool Recover();
@@ -54,7 +62,8 @@ class SessionFileSet {
     const std::string& Next(std::size_t i) const { return nexts_[i]; }
 
     FileSystem& fs_;
-    std::vector<std::string> paths_;
+    std::vector<std::string> paths_;  // the set's own files, then the companions
+    std::size_t owned_ = 0;           // how many of paths_ are the set's own
     std::vector<std::string> names_;  // the file names alone
     std::vector<std::string> nexts_;  // where each new text waits for its commit
     std::string dir_;

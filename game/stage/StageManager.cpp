@@ -135,8 +135,17 @@ bool StageManager::LoadSessionFile() {
     return loaded;
 }
 
+// The user record goes into the same save as the stage's files, so that a crash between
+// the two can never resume a turn with the progress of another.
 bool StageManager::SaveSessionFile() {
-    return parts_.sessionFiles->Save(*parts_.stageSession, *parts_.PM[0], *parts_.PM[1]);
+    return Saved(parts_.sessionFiles->Save(*parts_.stageSession, *parts_.PM[0], *parts_.PM[1],
+                                           &game_.userData()));
+}
+
+bool StageManager::Saved(bool ok) {
+    last_save_failed_ = !ok;
+    if (!ok) OnSaveFailedEvent.Invoke();
+    return ok;
 }
 
 void StageManager::ActivateStartingSkills() {
@@ -202,7 +211,6 @@ void StageManager::UnsubscribeArrivals() {
 
 void StageManager::StartPlayersTurn(int who) {
     SaveSessionFile();
-    game_.gameManager().Save();
     if (!parts_.stageSession->Data().dv_tiles.empty()) DetermineDVStatus();
     SubscribeArrivals(who);
     AnotherPlayerMoveToSide(GetPlayerData(who)->GetCurrentTile());
@@ -303,6 +311,8 @@ void StageManager::SessionEnd() {
         gm.GoToStageSelectScene();
     }
     gm.DeleteStageSessionFiles();
+    // The record on the disk still names this stage as the one being played until now.
+    Saved(gm.Save());
 }
 
 // Dragon valley.

@@ -67,6 +67,8 @@ class StageManager {
     Event<int> EndPlayersTurnEvent;
     // Voting day: (win, first_time_stage_clear).
     Event<bool, bool> OnShowVotingResultEvent;
+    // A save did not reach the disk; the save before it is still the one that loads.
+    Event<> OnSaveFailedEvent;
 
     // Lookups.
     PlayerSessionDataManager* GetPlayerData(int idx) const;
@@ -87,6 +89,9 @@ class StageManager {
     bool Win() const { return _win; }
     bool First_time_stage_clear() const { return _first_time_stage_clear; }
     int MoveToSide_player() const { return moveToSide_player; }
+    // The latest save of the session files, or of the progress once the stage has ended,
+    // failed.
+    bool LastSaveFailed() const { return last_save_failed_; }
 
     // The start-up, begun when the stage scene has been loaded. False (logged) when the
     // user record names no stage of the game, so there is nothing to play.
@@ -116,6 +121,7 @@ class StageManager {
 
   private:
     int WhoseTurn() const;
+    bool Saved(bool ok);
     void SubscribeArrivals(int who);
     void UnsubscribeArrivals();
 
@@ -128,6 +134,7 @@ class StageManager {
     bool _win = false;
     bool _first_time_stage_clear = false;
     int moveToSide_player = -1;
+    bool last_save_failed_ = false;
     // The candidate whose square arrivals run CallTileEventHandler, and the subscription.
     int arrivals_of_ = -1;
     EventToken arrivals_token_ = 0;

@@ -49,7 +49,8 @@ StageScene::StageScene(Game& game, const StageData& stage, std::unique_ptr<Board
     const GameData& data = game.gameData();
     FileSystem& fs = game.files();
     Scheduler& scheduler = game.scheduler();
-    stageSession_ = std::make_unique<StageSessionDataManager>(stage, *board_, fs);
+    stageSession_ =
+        std::make_unique<StageSessionDataManager>(stage, *board_, fs, data.LongestCountdown(stage));
     campaignTiles_ = std::make_unique<CampaignTileEvents>(*board_, stage, data, *stageSession_,
                                                           game.templates(), nullptr);
     allyFigures_ = std::make_unique<AllyFigures>(campaignTiles_->cores());
@@ -74,9 +75,9 @@ StageScene::StageScene(Game& game, const StageData& stage, std::unique_ptr<Board
         parts.playerEffectManager[i] = effectManager_[i].get();
         parts.abilityCtrl[i] = abilityCtrl_[i].get();
     }
-    sessionFiles_ = std::make_unique<StageSessionFiles>(fs, data.Stage_session_save_file(),
-                                                        data.User_session_save_file(),
-                                                        data.Opponent_session_save_file());
+    sessionFiles_ = std::make_unique<StageSessionFiles>(
+        fs, data.Stage_session_save_file(), data.User_session_save_file(),
+        data.Opponent_session_save_file(), data.User_data_save_file());
     storyHandler_ = std::make_unique<StageStoryHandler>(game.userData());
     tutorial_ = std::make_unique<TutorialManager>(game, tweener_, &stage);
     MakeStageUI(game);
@@ -93,7 +94,8 @@ StageScene::StageScene(Game& game, const StageData& stage, std::unique_ptr<Board
         for (auto& move : moveCtrl_)
             move->PlaceOnCurrentTile();
         tutorial_->ability().Listen(abilityPanel_->CallTutorialOnAbilityAvailable,
-                                    abilityPanel_->OnAbilityBtnClickedEvent, *turnCtrl_[0]);
+                                    abilityPanel_->OnAbilityBtnClickedEvent, *turnCtrl_[0],
+                                    abilityPanel_->ReadyAbilityBtn());
     });
     for (std::size_t i = 0; i < 2; ++i) {
         effectManager_[i]->Enable(stageManager_->OnSessionLoadedEvent);

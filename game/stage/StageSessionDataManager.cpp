@@ -1,5 +1,7 @@
 #include "game/stage/StageSessionDataManager.h"
 
+#include <algorithm>
+
 #include "game/board/Board.h"
 #include "game/board/CoreTile.h"
 #include "game/board/DragonValleyTile.h"
@@ -20,8 +22,11 @@ StageSessionDataManager* StageSessionDataManager::self() {
 }
 
 StageSessionDataManager::StageSessionDataManager(const StageData& stage, Board& board,
-                                                 FileSystem& files)
-    : stage_(stage), board_(board), files_(files) {
+                                                 FileSystem& files, int longest_countdown)
+    : stage_(stage),
+      board_(board),
+      files_(files),
+      longest_countdown_(std::max(longest_countdown, stage.Countdown())) {
     self_ = this;
 }
 
@@ -133,6 +138,12 @@ std::optional<StageSessionData> StageSessionDataManager::DecodeData(std::string_
             _dv_tile_obj.size());
         return std::nullopt;
     }
+    if (data._current_countdown > longest_countdown_) {
+        error =
+            fmt::format("{}: _current_countdown {} is more than the {} days this stage can have",
+                        source, data._current_countdown, longest_countdown_);
+        return std::nullopt;
+    }
     for (std::size_t i = 0; i < data.electoral_tiles.size(); ++i) {
         if (data.electoral_tiles[i].HasAllLevelValues()) continue;
         error = fmt::format("{}: electoral_tiles[{}] does not have {} level values", source, i,
@@ -142,7 +153,7 @@ std::optional<StageSessionData> StageSessionDataManager::DecodeData(std::string_
     return data;
 }
 
-void StageSessionDataManager::ApplyData(StageSessionData data) {
+void StageSessionDataManager::ApplyData(StageSessionData data, std::optional<bool> first_day) {
     _data = std::move(data);
     for (std::size_t i = 0; i < _electoral_tile_obj.size(); ++i)
         _electoral_tile_obj[i]->SetData(_data.electoral_tiles[i]);
@@ -152,7 +163,7 @@ void StageSessionDataManager::ApplyData(StageSessionData data) {
             handler->SpawnSomething();
     }
     WhoseTurn(_data._whose_turn);
-    _first_day = _data._current_countdown == stage_.Countdown();
+    _first_day = first_day.value_or(_data._current_countdown == stage_.Countdown());
 }
 
 }  // namespace vb

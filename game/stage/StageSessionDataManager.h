@@ -21,7 +21,10 @@ class StageData;
 // the electoral and dragon-valley squares and the dragon-valley schedule.
 class StageSessionDataManager {
   public:
-    StageSessionDataManager(const StageData& stage, Board& board, FileSystem& files);
+    // longest_countdown: the most days a stage of this kind can start with, its own
+    // countdown and whatever starting skills add; 0 takes the stage's own countdown.
+    StageSessionDataManager(const StageData& stage, Board& board, FileSystem& files,
+                            int longest_countdown = 0);
     ~StageSessionDataManager();
     StageSessionDataManager(const StageSessionDataManager&) = delete;
     StageSessionDataManager& operator=(const StageSessionDataManager&) = delete;
@@ -61,11 +64,13 @@ class StageSessionDataManager {
     // The save-file text, after putting every square's state at its position.
     std::string EncodeData();
     // Reads a saved text without touching the stage. Nothing (with the reason in error) when
-    // it is damaged or its lists do not match the board's collections.
+    // it is damaged, its lists do not match the board's collections or its countdown is
+    // more than the stage can start with.
     std::optional<StageSessionData> DecodeData(std::string_view text, std::string_view source,
                                                std::string& error) const;
-    // Takes a record from DecodeData: hands each square its state.
-    void ApplyData(StageSessionData data);
+    // Takes a record from DecodeData: hands each square its state. first_day as it was
+    // saved; none judges it from the countdown.
+    void ApplyData(StageSessionData data, std::optional<bool> first_day = std::nullopt);
 
     Event<int> OnSetWhoseTurn;
     Event<int> OnCountdownDecrementedEvent;
@@ -74,6 +79,7 @@ class StageSessionDataManager {
     const StageData& stage_;
     Board& board_;
     FileSystem& files_;
+    int longest_countdown_;
     std::vector<ElectoralTile*> _electoral_tile_obj;
     std::vector<DragonValleyTile*> _dv_tile_obj;
     StageSessionData _data;

@@ -1,23 +1,51 @@
 #include "game/stage/StageSessionFiles.h"
 
+#include "game/progress/UserDataManager.h"
 #include "game/stage/PlayerSessionDataManager.h"
 #include "game/stage/StageSessionDataManager.h"
 #include "platform/log/Log.h"
 
 namespace vb {
 
+namespace {
+
+// The commit record's note: whether the save was made on the stage's first day, which the
+// countdown alone cannot tell once a starting skill has moved it.
+constexpr std::string_view kFirstDay = "first_day";
+constexpr std::string_view kLaterDay = "later_day";
+
+std::vector<std::string> Companions(std::string progress_path) {
+    if (progress_path.empty()) return {};
+    return {std::move(progress_path)};
+}
+
+}  // namespace
+
 StageSessionFiles::StageSessionFiles(FileSystem& fs, std::string stage_path, std::string user_path,
-                                     std::string opponent_path)
-    : set_(fs, {std::move(stage_path), std::move(user_path), std::move(opponent_path)}) {}
+                                     std::string opponent_path, std::string progress_path)
+    : set_(fs, {std::move(stage_path), std::move(user_path), std::move(opponent_path)},
+           Companions(progress_path)),
+      progress_path_(std::move(progress_path)) {}
 
 bool StageSessionFiles::Save(StageSessionDataManager& stage, PlayerSessionDataManager& user,
-                             PlayerSessionDataManager& opponent) {
+                             PlayerSessionDataManager& opponent, UserDataManager* progress) {
+    if (progress_path_.empty() != (progress == nullptr)) {
+        Log::Error("The stage's files and the progress record are saved together or not at all");
+        return false;
+    }
     std::vector<std::string> texts;
-    texts.reserve(3);
+    texts.reserve(4);
     texts.push_back(stage.EncodeData());
     texts.push_back(user.EncodeData());
     texts.push_back(opponent.EncodeData());
-    return set_.Write(texts);
+    if (progress) texts.push_back(progress->EncodeData());
+    if (!set_.Write(texts, std::string(stage.First_day() ? kFirstDay : kLaterDay))) return false;
+    if (progress) progress->SaveBackup(progress_path_, texts.back());
+    return true;
+}
+
+bool StageSessionFiles::Settle() {
+    return set_.Recover();
 }
 
 bool StageSessionFiles::Load(StageSessionDataManager& stage, PlayerSessionDataManager& user,
@@ -55,7 +83,9 @@ bool StageSessionFiles::LoadSaved(StageSessionDataManager& stage, PlayerSessionD
     auto second =
         first ? opponent.DecodeData(files.texts[2], "OpponentSessionData", error) : std::nullopt;
     if (!second) return false;
-    stage.ApplyData(std::move(*board));
+    std::optional<bool> first_day;
+    if (files.note == kFirstDay || files.note == kLaterDay) first_day = files.note == kFirstDay;
+    stage.ApplyData(std::move(*board), first_day);
     user.ApplyData(std::move(*first));
     opponent.ApplyData(std::move(*second));
     return true;

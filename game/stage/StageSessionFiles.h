@@ -10,20 +10,29 @@ namespace vb {
 class FileSystem;
 class PlayerSessionDataManager;
 class StageSessionDataManager;
+class UserDataManager;
 
 // The files of an unfinished stage: "StageSessionData", "UserSessionData" and
 // "OpponentSessionData", written and read as one set so that a crash at any moment resumes
-// the last turn start whose three files were all written, never a mix of two turns.
+// the last turn start whose three files were all written, never a mix of two turns. The
+// progress file, when given, is written in the same save, so a resumed turn always finds
+// the progress of its own start.
 class StageSessionFiles {
   public:
-    // Full paths of the three files (GameData's save-file paths), in this order.
+    // Full paths of the three files (GameData's save-file paths), in this order, and of the
+    // progress file ("UserData"), or none.
     StageSessionFiles(FileSystem& fs, std::string stage_path, std::string user_path,
-                      std::string opponent_path);
+                      std::string opponent_path, std::string progress_path = {});
 
-    // StageManager::SaveSessionFile: the board state, then candidate 0, then candidate 1.
-    // False (logged) when the disk failed; the set written before stays the one that loads.
+    // StageManager::SaveSessionFile: the board state, then candidate 0, then candidate 1,
+    // then the progress record when the files have a progress path. False (logged) when the
+    // disk failed; the save written before stays the one that loads.
     bool Save(StageSessionDataManager& stage, PlayerSessionDataManager& user,
-              PlayerSessionDataManager& opponent);
+              PlayerSessionDataManager& opponent, UserDataManager* progress = nullptr);
+
+    // Finishes or drops a save that a crash interrupted, so that the progress file can be
+    // read as it was last saved. False (logged) when the disk refused.
+    bool Settle();
 
     // StageManager::LoadSessionFile: builds the board's square lists, then loads the saved set,
     // or makes a new session when there is none or it is damaged or does not fit the board
@@ -47,6 +56,7 @@ class StageSessionFiles {
     bool Refuse(std::string reason);
 
     SessionFileSet set_;
+    std::string progress_path_;
     std::string refused_message_;
 };
 

@@ -129,7 +129,6 @@ void StageStoryHandler::PlayAfterNotifyAnim() {
         return;
     }
     SM->SaveSessionFile();
-    gm->Save();
     const StoryBaseEvent shown = *story;
     if (!_ready_to_play_stage) gm->Destiny_event_idx(destiny_event_idx);
     gm->GoToDialogueScene(shown);

@@ -9,11 +9,14 @@ TutorialAgent_Ability::TutorialAgent_Ability(TutorialManager& manager)
     : TutorialAgent(manager), useAbilityActivity(manager.screen, *this) {}
 
 void TutorialAgent_Ability::Listen(Event<ui::Node&>& CallTutorialOnAbilityAvailable,
-                                   Event<int>& OnAbilityBtnClickedEvent, PlayerTurnCtrl& userTurn) {
+                                   Event<int>& OnAbilityBtnClickedEvent, PlayerTurnCtrl& userTurn,
+                                   ui::Node* readyBtn) {
     informUseAbilityActivity.abilityBtnClicked = &OnAbilityBtnClickedEvent;
     if (Recorded(TutorialType::USE_ABILITY)) return;
     available_ = CallTutorialOnAbilityAvailable.Subscribe(
         [this, &userTurn](ui::Node& button) { OnAbilityAvailable(button, userTurn); });
+    if (readyBtn != nullptr && !Recorded(TutorialType::INFORM_ABILITY))
+        OnAbilityAvailable(*readyBtn, userTurn);
 }
 
 void TutorialAgent_Ability::OnAbilityAvailable(ui::Node& button, PlayerTurnCtrl& userTurn) {

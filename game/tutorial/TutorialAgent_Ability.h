@@ -21,9 +21,12 @@ class TutorialAgent_Ability : public TutorialAgent {
     ui::Node* _abilityBtn = nullptr;
 
     // From the session's load: the ability panel's ready call and button taps, and the
-    // user's turn controller. Nothing listens once USE_ABILITY is recorded.
+    // user's turn controller. Nothing listens once USE_ABILITY is recorded. readyBtn: the
+    // button of an ability that is ready as the stage is loaded; a resumed stage never hears
+    // it become ready, so its lesson, not yet taught, falls due as if it just had.
     void Listen(Event<ui::Node&>& CallTutorialOnAbilityAvailable,
-                Event<int>& OnAbilityBtnClickedEvent, PlayerTurnCtrl& userTurn);
+                Event<int>& OnAbilityBtnClickedEvent, PlayerTurnCtrl& userTurn,
+                ui::Node* readyBtn = nullptr);
 
   private:
     void OnAbilityAvailable(ui::Node& button, PlayerTurnCtrl& userTurn);

@@ -19,10 +19,17 @@ void TutorialAgent_StageStart::OnEnable(StageManager& sm) {
 }
 
 void TutorialAgent_StageStart::TeachStageBegin() {
-    TeachActivity(countdownActivity);
-    countdownActivity._Done_Event.Add([this] { TeachActivity(popularityActivity); });
-    popularityActivity._Done_Event.Add([this] { TeachActivity(moneyActivity); });
-    moneyActivity._Done_Event.Add([this] { manager().EndStageBeginTutorial(); });
+    TeachThen(countdownActivity, [this] {
+        TeachThen(popularityActivity, [this] {
+            TeachThen(moneyActivity, [this] { manager().EndStageBeginTutorial(); });
+        });
+    });
+}
+
+void TutorialAgent_StageStart::TeachThen(TutorialActivity_Base& activity,
+                                         std::function<void()> then) {
+    TeachActivity(activity);
+    activity._Done_Event.Add(std::move(then));
 }
 
 void TutorialAgent_StageStart::OnFirstTurn(int who) {

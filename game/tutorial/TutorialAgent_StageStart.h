@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "game/tutorial/TutorialActivity_Countdown.h"
 #include "game/tutorial/TutorialActivity_Money.h"
 #include "game/tutorial/TutorialActivity_Popularity.h"
@@ -28,6 +30,9 @@ class TutorialAgent_StageStart : public TutorialAgent {
     void TeachStageBegin();
 
   private:
+    // Teaches the lesson; then runs after the lesson is recorded, so that what comes next
+    // (the first turn's save at the end of the chain) finds it on file.
+    void TeachThen(TutorialActivity_Base& activity, std::function<void()> then);
     void OnFirstTurn(int who);
 
     Subscription firstTurn_;

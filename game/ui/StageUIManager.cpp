@@ -77,11 +77,13 @@ void StageUIManager::OnEnable(StageManager& sm) {
     playersTurn_ = sm.OnPlayersTurnEvent.Subscribe([this](int who) { OnPlayersTurn(who); });
     votingResult_ = sm.OnShowVotingResultEvent.Subscribe(
         [this](bool win, bool first) { ShowVotingResultPanel(win, first); });
+    saveFailedEvent_ = sm.OnSaveFailedEvent.Subscribe([this] { ShowSaveFailed(); });
 }
 
 void StageUIManager::OnDisable() {
     playersTurn_.Reset();
     votingResult_.Reset();
+    saveFailedEvent_.Reset();
 }
 
 // Turns.
@@ -148,6 +150,16 @@ Routine StageUIManager::ShowCountdownWarning() {
     if (ui::Node* warning = warning_.get()) warning->Destroy();
     bgm_.PlayBGM(BGM_TAGS::BEFOREVOTING, true);
     bgm_.FadeIn(kBeforeVotingFadeIn);
+}
+
+void StageUIManager::ShowSaveFailed() {
+    if (saveFailed_.get() != nullptr) return;
+    auto notice = game_.templates().Instantiate(kSaveFailedTemplate, &root());
+    if (notice == nullptr) return;
+    saveFailed_ = notice->Ref();
+    handles_.After(kSaveFailedSeconds, [this] {
+        if (ui::Node* shown = saveFailed_.get()) shown->Destroy();
+    });
 }
 
 // The direction panel.

@@ -66,6 +66,9 @@ class StageUIManager : public ui::View {
   public:
     static constexpr const char* kTemplate = "StageUI/StageUIManager";
     static constexpr const char* kCountdownWarningTemplate = "StageUI/CountdownWarning";
+    static constexpr const char* kSaveFailedTemplate = "StageUI/SaveFailed";
+    // How long the notice of a failed save stays up.
+    static constexpr double kSaveFailedSeconds = 6;
     static constexpr const char* kStoryHintTemplate = "StageUI/StoryHint";
     // The days left when the user's turn starts with the warning.
     static constexpr int kWarningCountdown = 3;
@@ -197,6 +200,10 @@ class StageUIManager : public ui::View {
     Routine ShowCountdownWarning();
     // The warning on screen; none while no warning shows.
     ui::Node* CountdownWarning() const { return warning_.get(); }
+    // Tells the player that the game could not be saved and the save before is kept.
+    void ShowSaveFailed();
+    // The notice on screen; none while no notice shows.
+    ui::Node* SaveFailedNotice() const { return saveFailed_.get(); }
     // The panels still alive (closing ones included).
     std::size_t LivePanels() const;
 
@@ -217,8 +224,10 @@ class StageUIManager : public ui::View {
     std::unique_ptr<PlayerInfoCtrl> playerInfo_;
     Scheduler::Handle reap_ = 0;
     ui::NodeRef warning_;
+    ui::NodeRef saveFailed_;
     Subscription playersTurn_;
     Subscription votingResult_;
+    Subscription saveFailedEvent_;
     static thread_local StageUIManager* self_;
 };
 

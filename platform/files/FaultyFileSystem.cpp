@@ -5,6 +5,7 @@
 namespace vb {
 
 FaultyFileSystem::Power FaultyFileSystem::Count() {
+    ++operations_;
     if (crashed_) return Power::Off;
     if (left_-- > 0) return Power::On;
     crashed_ = true;

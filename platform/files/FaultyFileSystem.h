@@ -16,6 +16,8 @@ class FaultyFileSystem : public FileSystem {
 
     // Whether the power has been cut.
     bool Crashed() const { return crashed_; }
+    // Mutating operations asked for so far, the failed ones too.
+    int Operations() const { return operations_; }
 
     std::optional<std::string> ReadFile(const std::string& path) override;
     bool Exists(const std::string& path) override;
@@ -37,6 +39,7 @@ class FaultyFileSystem : public FileSystem {
 
     FileSystem& inner_;
     int left_;
+    int operations_ = 0;
     bool crashed_ = false;
 };
 

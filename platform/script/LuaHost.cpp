@@ -22,6 +22,51 @@ namespace {
 
 // How many instructions pass between two looks at the budget.
 constexpr std::int64_t kHookStep = 1000;
+// Work done inside library functions is charged to the instruction budget too: one
+// instruction for so many bytes asked of the allocator, and for so many steps a pattern
+// match may take at worst.
+constexpr double kBytesPerInstruction = 64;
+constexpr double kPatternStepsPerInstruction = 10;
+// The string functions that match patterns, each wrapped to pay its worst case first.
+constexpr const char* kPatternFunctions[] = {"find", "match", "gmatch", "gsub"};
+
+// Where the single-character class at i of a pattern ends.
+std::size_t ClassEnd(std::string_view p, std::size_t i) {
+    if (p[i] == '%') return i + 2;
+    if (p[i] != '[') return i + 1;
+    ++i;
+    if (i < p.size() && p[i] == '^') ++i;
+    if (i < p.size()) ++i;  // a ']' first is a member of the set
+    while (i < p.size() && p[i] != ']')
+        i += p[i] == '%' ? 2 : 1;
+    return i + 1;
+}
+
+// The items of a pattern that may match a run of characters (x*, x+, x-, %b, a back
+// reference): each one multiplies what a match can take by the subject's length.
+int RepeatingItems(std::string_view p) {
+    int items = 0;
+    std::size_t i = 0;
+    while (i < p.size()) {
+        const char next = i + 1 < p.size() ? p[i + 1] : '\0';
+        if (p[i] == '%' && next == 'b') {
+            ++items;
+            i += 4;
+        } else if (p[i] == '%' && (next == 'f' || (next >= '0' && next <= '9'))) {
+            if (next != 'f') ++items;
+            i += 2;
+        } else if (p[i] == '(' || p[i] == ')') {
+            ++i;
+        } else {
+            i = ClassEnd(p, i);
+            if (i < p.size() && (p[i] == '*' || p[i] == '+' || p[i] == '-')) {
+                ++items;
+                ++i;
+            }
+        }
+    }
+    return items;
+}
 
 void ClearField(lua_State* L, const char* table, const char* field) {
     lua_getglobal(L, table);
@@ -108,6 +153,13 @@ void LuaHost::OpenSandbox() {
             lua_register(L, "wait", LuaWait);
             lua_register(L, "wait_frames", LuaWaitFrames);
             lua_register(L, "wait_until", LuaWaitUntil);
+            lua_getglobal(L, LUA_STRLIBNAME);
+            for (const char* name : kPatternFunctions) {
+                lua_getfield(L, -1, name);
+                lua_pushcclosure(L, LuaPatternCall, 1);
+                lua_setfield(L, -2, name);
+            }
+            lua_pop(L, 1);
             return 0;
         },
         failure);
@@ -343,23 +395,62 @@ void* LuaHost::Allocate(void* ud, void* ptr, std::size_t old_size, std::size_t n
         return nullptr;
     }
     const std::size_t total = host.memory_used_ - held + new_size;
-    if (host.capped_ && new_size > held && total > host.limits_.memory_bytes) return nullptr;
+    const bool refused = host.capped_ && new_size > held && total > host.limits_.memory_bytes;
+    // A refusal costs a full collection of what is held before the script hears of it.
+    if (new_size > held)
+        host.ChargeAllocation(refused ? std::max(new_size, host.memory_used_) : new_size - held);
+    if (refused) return nullptr;
     void* moved = std::realloc(ptr, new_size);
     if (moved) host.memory_used_ = total;
     return moved;
 }
 
+// The allocator cannot raise an error; the routine's next instruction does.
+void LuaHost::ChargeAllocation(std::size_t bytes) {
+    Routine* routine = Current();
+    if (!capped_ || routine == nullptr) return;
+    if (Charge(static_cast<double>(bytes) / kBytesPerInstruction))
+        lua_sethook(routine->thread, CountHook, LUA_MASKCOUNT, 1);
+}
+
+bool LuaHost::Charge(double instructions) {
+    // Enough to pass the limit and no more, so the count never overflows.
+    const double room = static_cast<double>(limits_.instructions_per_resume - instructions_used_);
+    instructions_used_ +=
+        static_cast<std::int64_t>(std::clamp(instructions, 0.0, std::max(room + 1, 0.0)));
+    return instructions_used_ > limits_.instructions_per_resume;
+}
+
 void LuaHost::CountHook(lua_State* L, lua_Debug*) {
-    LuaHost& host = HostOf(L);
-    host.instructions_used_ += host.hook_step_;
-    if (host.instructions_used_ <= host.limits_.instructions_per_resume) return;
+    if (HostOf(L).Charge(static_cast<double>(HostOf(L).hook_step_))) RaiseBudget(L);
+}
+
+int LuaHost::RaiseBudget(lua_State* L) {
     // From now on every instruction fails, so a pcall in the script cannot swallow this.
     lua_sethook(L, CountHook, LUA_MASKCOUNT, 1);
     luaL_where(L, 0);
     lua_pushfstring(L, "instruction budget exceeded (%I instructions without a wait)",
-                    static_cast<LUAI_UACINT>(host.limits_.instructions_per_resume));
+                    static_cast<LUAI_UACINT>(HostOf(L).limits_.instructions_per_resume));
     lua_concat(L, 2);
-    lua_error(L);
+    return lua_error(L);
+}
+
+// A pattern function pays for the most its match can take before it runs: the subject's
+// length to the power of the pattern's repeating items, once more for each start.
+int LuaHost::LuaPatternCall(lua_State* L) {
+    std::size_t length = 0, size = 0;
+    luaL_checklstring(L, 1, &length);
+    const char* pattern = luaL_checklstring(L, 2, &size);
+    const bool plain = lua_gettop(L) >= 4 && lua_toboolean(L, 4);
+    const int items = plain ? 0 : RepeatingItems(std::string_view(pattern, size));
+    const double steps =
+        std::pow(static_cast<double>(length) + 1, items + 1) * (static_cast<double>(size) + 1);
+    if (HostOf(L).Current() != nullptr && HostOf(L).Charge(steps / kPatternStepsPerInstruction))
+        return RaiseBudget(L);
+    lua_pushvalue(L, lua_upvalueindex(1));
+    lua_insert(L, 1);
+    lua_call(L, lua_gettop(L) - 1, LUA_MULTRET);
+    return lua_gettop(L);
 }
 
 int LuaHost::CallFunction(lua_State* L) {

@@ -25,7 +25,9 @@ namespace vb {
 // libraries: no io, os, package, require, load, dofile, loadfile, collectgarbage, debug,
 // math.random or __gc finalizers; print goes to the log. Each resume may run a limited
 // number of instructions, and the state a limited amount of memory, so a runaway script
-// fails with an error instead of hanging or starving the game.
+// fails with an error instead of hanging or starving the game. Work inside the libraries
+// counts against the same budget: what the allocator is asked for, and the worst case of a
+// pattern match, paid before it runs.
 //
 // Every chunk and message handler runs as its own routine on the scheduler. A routine may
 // call wait(seconds), wait_frames(n) and wait_until(condition_name), which suspend it and
@@ -117,7 +119,12 @@ class LuaHost {
     static LuaHost& HostOf(lua_State* L);
     static Routine& WaitingRoutine(lua_State* L, const char* what);
     static void* Allocate(void* ud, void* ptr, std::size_t old_size, std::size_t new_size);
+    // Adds to the running resume's instruction count; true once the budget is spent.
+    bool Charge(double instructions);
+    void ChargeAllocation(std::size_t bytes);
     static void CountHook(lua_State* L, lua_Debug* ar);
+    static int RaiseBudget(lua_State* L);
+    static int LuaPatternCall(lua_State* L);
     static int CallFunction(lua_State* L);
     static int RaiseCancel(lua_State* L);
     static int LuaWait(lua_State* L);

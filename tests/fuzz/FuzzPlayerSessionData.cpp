@@ -1,6 +1,6 @@
 // Feeds any text to the reader of "UserSessionData" and "OpponentSessionData" (one reader
 // serves both) on the stage of the golden files; with a record that fits, the owner takes it and
-// writes it back.
+// writes it back. Then the first stage plays a day on from the text as a saved candidate.
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -11,6 +11,7 @@
 #include "game/stage/PlayerSessionDataManager.h"
 #include "platform/files/RealFileSystem.h"
 #include "platform/log/Log.h"
+#include "tests/fuzz/FuzzTurn.h"
 #include "tests/game/stage/SessionFixture.h"
 
 namespace {
@@ -37,6 +38,7 @@ struct Candidate {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
     static Candidate candidate;
+    static vb::test::FuzzTurn turn;
     std::string error;
     std::string_view text(reinterpret_cast<const char*>(bytes), size);
     if (auto record = candidate.owner->DecodeData(text, "UserSessionData", error)) {
@@ -44,6 +46,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
         candidate.owner->HasShield(false);
         candidate.owner->EncodeData();
     }
+    const bool opponent = size > 0 && bytes[0] % 2 == 1;
+    turn.PlayFrom(opponent ? turn.content().Opponent_session_save_file()
+                           : turn.content().User_session_save_file(),
+                  text);
     candidate.quiet.Clear();
     return 0;
 }

@@ -116,6 +116,23 @@ TEST(PlayCommand, TheJsonSummaryAgreesWithItselfAndASeedReplaysIt) {
     EXPECT_EQ(RunSim(again, "/dev/null").output, run.output);
 }
 
+// A save that cannot be written (here a folder stands where the new board file would wait)
+// is no "saved:": the command says so and fails, and the set saved before stays.
+TEST(PlayCommand, ASaveThatFailsIsReportedAndTheCommandFails) {
+    vb::test::TempFolder folder;
+    const std::string common = "play --stage 0 --seed 2 --data-dir " + folder.Path("save");
+    ASSERT_EQ(RunSim(common + " --days 1").exit_code, 0);
+    const std::string kept = ReadAll(folder.Path("save/StageSessionData"));
+    fs::create_directories(folder.Path("save/StageSessionData.next/blocked"));
+    RunResult failed = RunSim(common + " --resume --days 1");
+    EXPECT_EQ(failed.exit_code, 1) << failed.output;
+    EXPECT_EQ(failed.output.find("saved:"), std::string::npos) << failed.output;
+    EXPECT_NE(failed.output.find("the game could not be saved; the save before it is kept"),
+              std::string::npos)
+        << failed.output;
+    EXPECT_EQ(ReadAll(folder.Path("save/StageSessionData")), kept);
+}
+
 TEST(PlayCommand, RefusesBadValuesAndExplainsItself) {
     RunResult help = RunSim("play --help");
     EXPECT_EQ(help.exit_code, 0);

@@ -79,6 +79,31 @@ TEST_F(OpponentTurnScript, AFailingScriptIsLoggedWithItsLineAndTheTurnRollsAnywa
     }
 }
 
+// Whatever a script spends, in instructions, library calls or waits, the turn rolls by the
+// limit at the latest.
+TEST_F(OpponentTurnScript, AHostileScriptNeverHoldsTheTurnPastTheLimit) {
+    const char* bodies[] = {
+        R"(local s = string.rep("a", 100000) s:gsub("a*a*a*a*a*b", ""))",
+        R"(while true do pcall(string.rep, "x", 1e9) end)",
+        "wait(1e300)",
+        "wait_frames(1e15)",
+        "while true do coroutine.yield() end",
+        "while true do pcall(wait, 0) end",
+    };
+    for (const char* body : bodies) {
+        SCOPED_TRACE(body);
+        rolls.clear();
+        const double start = scheduler.Now();
+        OpponentAI_TurnScript script(
+            scheduler, std::string("function OpponentsTurn()\n") + body + "\nend\n", "Turn", turn);
+        ASSERT_TRUE(script.Loaded());
+        PlayTurn(OpponentAI_TurnScript::kTurnLimit + 5);
+        turn.EndTurn();
+        ASSERT_EQ(rolls.size(), 1u);
+        EXPECT_LE(rolls[0] - start, OpponentAI_TurnScript::kTurnLimit + 2);
+    }
+}
+
 TEST_F(OpponentTurnScript, AScriptThatCannotBeReadLeavesPlainRolls) {
     test::TempFolder empty;
     Resources none(empty.Dir());

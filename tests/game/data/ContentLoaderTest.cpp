@@ -207,6 +207,24 @@ struct RuleCase {
 TEST(ContentLoader, ChecksTheRulesThatDrawAndCountContent) {
     const std::string kNoDraw = "no result can be drawn for candidate 1";
     const std::vector<RuleCase> cases = {
+        // A stage ends within a bounded number of days, and every path it names stays in the
+        // game's resources.
+        {false,
+         "/_countdown",
+         2147483647,
+         {"/_countdown: must be between 1 and 99, not 2147483647"}},
+        {false,
+         "/_destiny_stories_events/0/_file_path",
+         "../../etc/passwd",
+         {"/_destiny_stories_events/0/_file_path: is not a resource path: it contains \"..\""}},
+        {false,
+         "/_opening_dialogue_filepath",
+         "/O",
+         {"/_opening_dialogue_filepath: is not a resource path: it is absolute"}},
+        {true,
+         "/_main_story_events/0/_file_path",
+         "Story/../../M0",
+         {"/_main_story_events/0/_file_path: is not a resource path: it contains \"..\""}},
         // Ally factors share the range of every multiply.
         {false, "/_allies_data/0/cost_money_mul", 2.0, {}},
         {false, "/_allies_data/0/trespass_pop_discount", 0.5, {}},

@@ -109,6 +109,27 @@ INSTANTIATE_TEST_SUITE_P(
                     {"Cb", RIGHT, {R::GUILD}, false}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A board that is forks everywhere, handed steps no roll can throw (a damaged save): the
+// search stays within a roll's reach and a bounded number of walks.
+TEST(PlayerMoveCtrlTest, TheSearchIsBoundedWhateverStepsItIsHanded) {
+    MoveFixture f;
+    const char* names[3][3] = {{"a", "b", "c"}, {"d", "e", "g"}, {"h", "i", "j"}};
+    for (auto& row : names)
+        for (const char* name : row)
+            f.board.Add(name);
+    for (int r = 0; r < 3; ++r) {
+        for (int c = 0; c < 3; ++c) {
+            f.board.Join(names[r][c], RIGHT, names[r][(c + 1) % 3]);
+            f.board.Join(names[r][c], DOWN, names[(r + 1) % 3][c]);
+        }
+    }
+    for (int steps : {PlayerSessionData::kMaxSteps, 1'000'000}) {
+        f.Place("e", steps, "");
+        f.move->SearchDestinations();
+        EXPECT_EQ(f.move->Possible_paths().size(), PlayerMoveCtrl::kMaxPaths) << steps;
+    }
+}
+
 TEST(PlayerMoveCtrlTest, StraightTrackStepsWithoutAsking) {
     MoveFixture f;
     for (const char* name : {"A", "B", "C", "D", "E"})

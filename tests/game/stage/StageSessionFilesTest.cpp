@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "game/board/DragonValleyTile.h"
 #include "game/board/ElectoralTile.h"
 #include "game/stage/SessionCommit.h"
@@ -58,6 +60,15 @@ TEST(StageSessionFiles, ANewStageIsSavedAndResumedExactly) {
     EXPECT_EQ(f.stage->WhoseTurn(), 1);
 }
 
+// A hand-edited file (no commit record to catch it) with member set to value.
+void Edit(test::SessionFixture& f, const std::string& file, const char* member,
+          nlohmann::json value) {
+    f.fs.Remove(f.Path("SessionCommit"));
+    nlohmann::json json = nlohmann::json::parse(*f.fs.ReadFile(f.Path(file)));
+    json[member] = std::move(value);
+    f.fs.WriteFile(f.Path(file), json.dump());
+}
+
 struct Spoiled {
     const char* what;
     std::function<void(test::SessionFixture&)> spoil;
@@ -84,7 +95,35 @@ const Spoiled kSpoiled[] = {
          f.fs.WriteFile(f.Path("OpponentSessionData"), text);
      },
      "OpponentSessionData: square \"Casino\" is not on this board"},
+    // Values no game can reach, which would hang the path search, break the rules each turn
+    // or make the stage endless.
+    {"steps no roll throws",
+     [](auto& f) { Edit(f, "UserSessionData", "_steps_to_go", 2147483647); }, "_steps_to_go"},
+    {"one step more than three dice",
+     [](auto& f) { Edit(f, "OpponentSessionData", "_steps_to_go", 19); }, "_steps_to_go"},
+    {"crystals below 0", [](auto& f) { Edit(f, "UserSessionData", "_crystals", -2147483648ll); },
+     "_crystals"},
+    {"a tenth crystal", [](auto& f) { Edit(f, "UserSessionData", "_crystals", 10); }, "_crystals"},
+    {"an endless countdown",
+     [](auto& f) { Edit(f, "StageSessionData", "_current_countdown", 2147483647); },
+     "_current_countdown"},
+    {"more days than the stage starts with",
+     [](auto& f) { Edit(f, "StageSessionData", "_current_countdown", 11); },
+     "_current_countdown 11 is more than the 10 days this stage can have"},
 };
+
+// The far ends of what a game can reach still resume.
+TEST(StageSessionFiles, ValuesAtTheLimitsOfPlayResume) {
+    test::SessionFixture f;
+    f.Load();
+    ASSERT_TRUE(f.Save());
+    Edit(f, "UserSessionData", "_steps_to_go", PlayerSessionData::kMaxSteps);
+    Edit(f, "UserSessionData", "_crystals", PlayerSessionData::kMaxCrystals);
+    Edit(f, "StageSessionData", "_current_countdown", 10);
+    f.Rebuild();
+    ASSERT_TRUE(f.Load()) << f.files->RefusedMessage();
+    EXPECT_EQ(f.pm[0]->Steps_to_go(), PlayerSessionData::kMaxSteps);
+}
 
 TEST(StageSessionFiles, ADamagedSetIsKeptAsideAndANewStageStarts) {
     for (const auto& bad : kSpoiled) {

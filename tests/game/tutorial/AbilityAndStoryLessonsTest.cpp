@@ -45,6 +45,21 @@ TEST_F(AbilityLessonsTest, AnAbilityReadyInTheOpponentsTurnIsTaughtAtTheUsersNex
     EXPECT_EQ(Agent().previousTutorial, &Agent().useAbilityActivity);
 }
 
+// A resumed stage never hears an ability become ready: one ready as the stage is loaded is
+// taught at the next turn start, unless its lesson was taught before the save.
+TEST_F(AbilityLessonsTest, AnAbilityReadyAtAResumeIsTaughtUnlessItWasBefore) {
+    game->userData().RecordTutorial(TutorialType::INFORM_ABILITY);
+    Agent().Listen(available, clicked, scene->turnCtrl(0), button);
+    scene->turnCtrl(0).OnStartTurn.Invoke();
+    EXPECT_EQ(Agent().previousTutorial, nullptr);
+
+    game->userData().Data().TutorialRecord().clear();
+    Agent().Listen(available, clicked, scene->turnCtrl(0), button);
+    EXPECT_FALSE(available.HasListeners());
+    scene->turnCtrl(0).OnStartTurn.Invoke();
+    EXPECT_EQ(Agent().previousTutorial, &Agent().informAbilityActivity);
+}
+
 TEST_F(TutorialFixture, TheStoryLessonWaitsForTheSymbolAndThenLetsTheStoryPlay) {
     NotifySymbolCtrl symbol(game->scheduler(), game->templates(), &UI().root());
     ui::Node& banner = UI().root().CreateChild("StoryHint");

@@ -83,6 +83,33 @@ TEST_F(LuaHostTest, InstructionBudgetStopsRunawayScripts) {
     EXPECT_EQ(host.RoutineCount(), 0u);
 }
 
+// Time spent inside library functions is no escape: big allocations, refused ones and the
+// worst case of a pattern match count against the same budget, while ordinary uses pass.
+TEST_F(LuaHostTest, LibraryWorkCountsAgainstTheBudget) {
+    const char* runaways[] = {
+        R"(local s = string.rep("a", 100000) s:gsub("a*a*a*a*a*b", ""))",
+        R"(local s = string.rep("a", 100000) for w in s:gmatch("a-a-b") do end)",
+        R"(while true do pcall(string.rep, "x", 1e9) end)",
+        R"(while true do local s = string.rep("x", 500000) end)",
+    };
+    for (const char* code : runaways) {
+        SCOPED_TRACE(code);
+        EXPECT_FALSE(host.Load(code, "Library"));
+        EXPECT_THAT(host.LastError()->message, HasSubstr("instruction budget exceeded"));
+    }
+    ASSERT_TRUE(host.Load(R"(
+        local line = string.rep("3,", 100)
+        local n = 0
+        for d in line:gmatch("%d+") do n = n + tonumber(d) end
+        assert(n == 300 and ("a,b"):gsub(",", ";") == "a;b")
+        assert(line:find("3,3", 1, true) == 1 and ("x=42"):match("^(%w+)=(%d+)$") == "x")
+        mark("ordinary")
+    )",
+                          "Ordinary"))
+        << host.LastError()->Text();
+    EXPECT_EQ(MarkNames(), std::vector<std::string>{"ordinary"});
+}
+
 TEST_F(LuaHostTest, BudgetIsPerResume) {
     // 20 resumes of about 50,000 instructions each: more than the budget in all, never in one.
     bool ended = false;
