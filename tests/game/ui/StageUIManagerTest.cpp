@@ -60,6 +60,19 @@ TEST_F(StageUIManagerTest, TheCountdownWarningStartsOnlyAtTheUsersTurnWithThreeD
     }
 }
 
+// A save that fails is told on the screen for a while; one more failing meanwhile does not
+// stack a second notice.
+TEST_F(StageUIManagerTest, AFailedSaveShowsItsNoticeForAWhile) {
+    scene->stageManager().OnSaveFailedEvent.Invoke();
+    ui::Node* notice = UI().SaveFailedNotice();
+    ASSERT_NE(notice, nullptr);
+    Run(StageUIManager::kSaveFailedSeconds - 1);
+    scene->stageManager().OnSaveFailedEvent.Invoke();
+    EXPECT_EQ(UI().SaveFailedNotice(), notice);
+    Run(1.1);
+    EXPECT_EQ(UI().SaveFailedNotice(), nullptr);
+}
+
 TEST_F(StageUIManagerTest, TheWarningLastsAsLongAsTheAlarmThenTheLastDaysMusicFadesIn) {
     AttachMusic({{"Alarm", 2.0}, {"BeforeVoting", 30.0}});
     scene->stageSession().Data()._current_countdown = 3;
