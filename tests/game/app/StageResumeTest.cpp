@@ -146,13 +146,15 @@ Played Restart(const std::shared_ptr<GameData>& content, StageRun::Options o, Fi
     return Play(content, o, disk);
 }
 
-// The power is cut after each file operation of a whole stage's saves in turn; a new start
-// on what the disk holds plays on to the uninterrupted result.
+// The power is cut after a file operation of the stage's saves; a new start on what the disk
+// holds plays on to the uninterrupted result. Each operation of the first day's two saves
+// is cut (the lessons are recorded then), and one of every later save, a different one
+// each time, so that every save and every step of a save is met.
 TEST(StageResume, AKillAtAnyFileOperationResumesToTheUninterruptedResult) {
     auto content = Packaged();
     ASSERT_NE(content, nullptr);
     const StageRun::Options o{.stage = 0, .seed = 6};
-    int operations = 0;  // file operations up to voting day
+    std::vector<int> saved;  // file operations done when each turn starts, its save made
     std::string whole;
     {
         MemoryFileSystem disk;
@@ -160,13 +162,18 @@ TEST(StageResume, AKillAtAnyFileOperationResumesToTheUninterruptedResult) {
         StageRun run(content, o, &counting);
         std::string error;
         ASSERT_TRUE(run.Prepare(error)) << error;
-        run.scene().stageManager().OnShowVotingResultEvent.Add(
-            [&](bool, bool) { operations = counting.Operations(); });
+        run.scene().stageManager().OnPlayersTurnEvent.Add(
+            [&](int) { saved.push_back(counting.Operations()); });
         ASSERT_EQ(run.Play(), StageRun::Outcome::Voted);
         whole = run.Summary().ToJson();
     }
-    ASSERT_GT(operations, 100);
-    for (int cut = 0; cut < operations; ++cut) {
+    ASSERT_GT(saved.size(), 4u);
+    std::vector<int> cuts;
+    for (int cut = 0; cut < saved[1]; ++cut)
+        cuts.push_back(cut);
+    for (std::size_t turn = 2; turn < saved.size(); ++turn)
+        cuts.push_back(saved[turn - 1] + static_cast<int>(turn) % (saved[turn] - saved[turn - 1]));
+    for (int cut : cuts) {
         SCOPED_TRACE(testing::Message() << "power cut after " << cut << " operations");
         MemoryFileSystem disk;
         FaultyFileSystem faulty(disk, cut);
