@@ -34,12 +34,16 @@ void Merge(std::vector<SDL_Rect>& places) {
 }  // namespace
 
 FrameCompositor::~FrameCompositor() {
+    if (below_) SDL_DestroyTexture(below_);
     if (frame_) SDL_DestroyTexture(frame_);
 }
 
 bool FrameCompositor::Prepare(int w, int h) {
     if (frame_ && w == width_ && h == height_) return true;
     if (frame_) SDL_DestroyTexture(frame_);
+    if (below_) SDL_DestroyTexture(below_);
+    below_ = nullptr;
+    keptCount_ = 0;
     SDL_Renderer* r = painter_.renderer();
     frame_ = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
     if (!frame_) Log::Warningf("Every frame drawn whole: {}", SDL_GetError());
@@ -93,16 +97,71 @@ void FrameCompositor::Compose(const std::vector<FramePart>& parts) {
         last_.clear();
         return;
     }
-    redrawn_ = last_.empty() ? std::vector<SDL_Rect>{{0, 0, w, h}} : Dirty(last_, traces, w, h);
-    for (const SDL_Rect& place : redrawn_) {
-        SDL_RenderSetClipRect(r, &place);
-        for (std::size_t i = 0; i < parts.size(); ++i)
-            if (SDL_HasIntersection(&traces[i].bounds, &place)) parts[i].draw();
+    const SDL_Rect screen{0, 0, w, h};
+    redrawn_ = last_.empty() ? std::vector<SDL_Rect>{screen} : Dirty(last_, traces, w, h);
+    if (redrawn_.size() == 1 && SDL_RectEquals(&redrawn_[0], &screen)) {
+        DrawWhole(parts, traces);
+    } else {
+        for (const SDL_Rect& place : redrawn_) {
+            SDL_RenderSetClipRect(r, &place);
+            for (std::size_t i = 0; i < parts.size(); ++i)
+                if (SDL_HasIntersection(&traces[i].bounds, &place)) parts[i].draw();
+        }
     }
     SDL_RenderSetClipRect(r, nullptr);
     SDL_SetRenderTarget(r, nullptr);
     SDL_RenderCopy(r, frame_, nullptr, nullptr);
     last_ = std::move(traces);
+}
+
+void FrameCompositor::DrawWhole(const std::vector<FramePart>& parts,
+                                const std::vector<Painter::Trace>& traces) {
+    SDL_Renderer* r = painter_.renderer();
+    const std::size_t veil = Veil(traces);
+    std::size_t from = 0;
+    if (veil > 0 && KeepBelow(parts, traces, veil)) {
+        SDL_SetRenderTarget(r, frame_);
+        SDL_RenderCopy(r, below_, nullptr, nullptr);
+        from = veil;
+    }
+    SDL_RenderSetClipRect(r, nullptr);
+    for (std::size_t i = from; i < parts.size(); ++i)
+        parts[i].draw();
+}
+
+std::size_t FrameCompositor::Veil(const std::vector<Painter::Trace>& traces) const {
+    const double large = kMaxShare * width_ * height_;
+    for (std::size_t i = traces.size(); i-- > 1;) {
+        if (i < last_.size() && Same(last_[i], traces[i])) continue;
+        const SDL_Rect& b = traces[i].bounds;
+        return static_cast<double>(b.w) * b.h >= large ? i : 0;
+    }
+    return 0;
+}
+
+bool FrameCompositor::KeepBelow(const std::vector<FramePart>& parts,
+                                const std::vector<Painter::Trace>& traces, std::size_t count) {
+    SDL_Renderer* r = painter_.renderer();
+    if (!below_) {
+        below_ = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width_,
+                                   height_);
+        if (!below_) return false;
+        SDL_SetTextureBlendMode(below_, SDL_BLENDMODE_NONE);
+    }
+    std::vector<Painter::Trace> now(traces.begin(),
+                                    traces.begin() + static_cast<std::ptrdiff_t>(count));
+    const std::vector<SDL_Rect> places = keptCount_ == count
+                                             ? Dirty(keptTraces_, now, width_, height_)
+                                             : std::vector<SDL_Rect>{{0, 0, width_, height_}};
+    SDL_SetRenderTarget(r, below_);
+    for (const SDL_Rect& place : places) {
+        SDL_RenderSetClipRect(r, &place);
+        for (std::size_t i = 0; i < count; ++i)
+            if (SDL_HasIntersection(&now[i].bounds, &place)) parts[i].draw();
+    }
+    keptTraces_ = std::move(now);
+    keptCount_ = count;
+    return true;
 }
 
 }  // namespace vb

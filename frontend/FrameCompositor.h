@@ -24,6 +24,9 @@ struct FramePart {
 // first run dry, giving the pixels it covers and a digest of what it draws; a part whose
 // digest or place differs marks its old and new places dirty, and only the parts that touch a
 // dirty place are drawn again, clipped to it. A frame in which nothing changed costs a copy.
+// When a part high in the frame changes over most of the screen (a veil fading over a scene),
+// the parts below it are kept in a second texture, itself drawn again only where they change:
+// the frame starts as a copy of it and only the veil and what lies over it are drawn.
 class FrameCompositor {
   public:
     // Beyond this many dirty places, or this share of the screen, the whole frame is redrawn.
@@ -39,6 +42,8 @@ class FrameCompositor {
     void Compose(const std::vector<FramePart>& parts);
     // Where the last frame was drawn again (for tests): empty when nothing changed.
     const std::vector<SDL_Rect>& redrawn() const { return redrawn_; }
+    // How many parts from the bottom the kept lower texture holds (for tests).
+    std::size_t kept() const { return keptCount_; }
 
     // The places that changed between two frames' traces, merged; one place covering the
     // screen of size w x h when the frames differ too much.
@@ -47,11 +52,23 @@ class FrameCompositor {
 
   private:
     bool Prepare(int w, int h);
+    // Draws every part into the frame, the lower ones from the kept texture where it can.
+    void DrawWhole(const std::vector<FramePart>& parts, const std::vector<Painter::Trace>& traces);
+    // The topmost part that changed over most of the screen, when it is not the first: the
+    // parts below it are kept. Zero when there is none.
+    std::size_t Veil(const std::vector<Painter::Trace>& traces) const;
+    // Brings the kept texture to the first count parts as they are now, drawing again only
+    // where they changed; false without a texture to keep them in.
+    bool KeepBelow(const std::vector<FramePart>& parts, const std::vector<Painter::Trace>& traces,
+                   std::size_t count);
 
     Painter& painter_;
     SDL_Texture* frame_ = nullptr;
     int width_ = 0, height_ = 0;
     std::vector<Painter::Trace> last_;
+    SDL_Texture* below_ = nullptr;
+    std::vector<Painter::Trace> keptTraces_;
+    std::size_t keptCount_ = 0;
     std::vector<SDL_Rect> redrawn_;
 };
 

@@ -57,13 +57,14 @@ class Painter {
     void Line(Vector2 a, Vector2 b, float width, ui::Color color);
 
     static SDL_Color ToSdl(ui::Color c);
+    // The rectangle a quad is when it is one, upright.
+    static std::optional<SDL_FRect> AxisAligned(const Quad& q);
 
   private:
     void Mark(std::span<const Vector2> points, SDL_Color color, const void* texture);
     void Mix(const void* data, std::size_t size);
 
     // The rect of a quad that is upright and not mirrored.
-    static std::optional<SDL_FRect> AxisAligned(const Quad& q);
 
     SDL_Renderer* renderer_;
     std::vector<SDL_Vertex> vertices_;

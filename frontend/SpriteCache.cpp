@@ -31,6 +31,9 @@ void SpriteCache::LoadSlices() {
 }
 
 SpriteCache::~SpriteCache() {
+    for (auto& [key, copy] : scaled_) {
+        if (copy.texture) SDL_DestroyTexture(copy.texture);
+    }
     for (auto& [path, sprite] : sprites_) {
         if (sprite.texture) SDL_DestroyTexture(sprite.texture);
     }
@@ -64,6 +67,49 @@ SpriteTexture SpriteCache::Load(const std::string& path) {
     SDL_QueryTexture(texture, nullptr, nullptr, &sprite.width, &sprite.height);
     if (auto it = slices_.find(path); it != slices_.end()) sprite.slice = it->second;
     return sprite;
+}
+
+SDL_Texture* SpriteCache::Scaled(std::string_view path, int w, int h) {
+    if (w * h < kMinScaledArea) return nullptr;
+    const SpriteTexture& sprite = Get(path);
+    if (!sprite.texture || (w == sprite.width && h == sprite.height)) return nullptr;
+    auto key = std::make_tuple(std::string(path), w, h);
+    auto it = scaled_.find(key);
+    if (it == scaled_.end()) {
+        if (scaled_.size() >= kMaxScaled) DropLeastUsed();
+        it = scaled_.emplace(std::move(key), ScaledCopy{MakeScaled(sprite.texture, w, h), 0}).first;
+    }
+    it->second.used = ++asks_;
+    return it->second.texture;
+}
+
+SDL_Texture* SpriteCache::MakeScaled(SDL_Texture* source, int w, int h) {
+    SDL_Texture* copy =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!copy) return nullptr;
+    // Drawn into the copy as it is, pixels and alpha, then the frame's target and clip back.
+    SDL_Texture* target = SDL_GetRenderTarget(renderer_);
+    SDL_Rect clip{};
+    SDL_RenderGetClipRect(renderer_, &clip);
+    const bool clipped = SDL_RenderIsClipEnabled(renderer_);
+    SDL_SetRenderTarget(renderer_, copy);
+    SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(source, 255, 255, 255);
+    SDL_SetTextureAlphaMod(source, 255);
+    SDL_RenderCopy(renderer_, source, nullptr, nullptr);
+    SDL_SetTextureBlendMode(source, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderTarget(renderer_, target);
+    SDL_RenderSetClipRect(renderer_, clipped ? &clip : nullptr);
+    return copy;
+}
+
+void SpriteCache::DropLeastUsed() {
+    auto least = scaled_.begin();
+    for (auto it = scaled_.begin(); it != scaled_.end(); ++it)
+        if (it->second.used < least->second.used) least = it;
+    if (least->second.texture) SDL_DestroyTexture(least->second.texture);
+    scaled_.erase(least);
 }
 
 std::string_view SpriteCache::ShortName(std::string_view path) {

@@ -109,7 +109,19 @@ void UIRenderer::DrawImage(const ui::Node& node, const ui::Image& image, float a
         return;
     }
     if (sprite.Sliced() && fill >= 1) return DrawSliced(sprite, color, toPixels, min, max);
-    painter_.Texture(sprite.texture, Painter::RectQuad(toPixels, min, max), {0, 0, fill, 1}, color);
+    const Quad quad = Painter::RectQuad(toPixels, min, max);
+    if (fill >= 1) {
+        if (SDL_Texture* copy = ScaledCopy(image.sprite, quad))
+            return painter_.Texture(copy, quad, {}, color);
+    }
+    painter_.Texture(sprite.texture, quad, {0, 0, fill, 1}, color);
+}
+
+SDL_Texture* UIRenderer::ScaledCopy(std::string_view sprite, const Quad& quad) {
+    const auto rect = Painter::AxisAligned(quad);
+    if (!rect) return nullptr;
+    return sprites_.Scaled(sprite, static_cast<int>(std::lround(rect->w)),
+                           static_cast<int>(std::lround(rect->h)));
 }
 
 void UIRenderer::DrawSliced(const SpriteTexture& sprite, ui::Color color,

@@ -68,8 +68,11 @@ class ComposedFrames : public testing::Test {
                                  },
                                  {}};
         };
-        return {square({0, 0}, 64, {0, 0, 0, 1}, groundCalls), square(a, 20, {1, 0, 0, 1}, aCalls),
-                square(b, 20, {0, 0, 1, 0.5f}, bCalls)};
+        std::vector<vb::FramePart> parts{square({0, 0}, 64, {0, 0, 0, 1}, groundCalls),
+                                         square(a, 20, {1, 0, 0, 1}, aCalls),
+                                         square(b, 20, {0, 0, 1, 0.5f}, bCalls)};
+        if (veil > 0) parts.push_back(square({0, 0}, 64, {1, 1, 1, veil}, veilCalls));
+        return parts;
     }
     std::vector<Uint32> Pixels() {
         SDL_RenderFlush(target.renderer);
@@ -86,7 +89,8 @@ class ComposedFrames : public testing::Test {
     vb::test::SoftwareTarget target{64, 48};
     FrameCompositor compositor{*target.painter};
     vb::Vector2 a{4, 4}, b{30, 20};
-    int groundCalls = 0, aCalls = 0, bCalls = 0;
+    float veil = 0;
+    int groundCalls = 0, aCalls = 0, bCalls = 0, veilCalls = 0;
 };
 
 TEST_F(ComposedFrames, AFrameDrawsAgainOnlyWhatMovedAndLooksAsIfDrawnWhole) {
@@ -109,6 +113,33 @@ TEST_F(ComposedFrames, AFrameDrawsAgainOnlyWhatMovedAndLooksAsIfDrawnWhole) {
     EXPECT_EQ(aCalls, 1);
     EXPECT_FALSE(compositor.redrawn().empty());
     EXPECT_EQ(moved, Whole());
+}
+
+TEST_F(ComposedFrames, AVeilFadingOverTheFrameDrawsOnlyItselfOverWhatLiesBelow) {
+    compositor.Compose(Parts());
+    // The veil comes and fades: the squares below are kept and not drawn again.
+    for (const float alpha : {0.2f, 0.4f, 0.6f}) {
+        veil = alpha;
+        aCalls = 0;
+        compositor.Compose(Parts());
+        EXPECT_EQ(compositor.kept(), 3u);
+        const int drawn = aCalls;
+        EXPECT_EQ(Pixels(), Whole());
+        if (alpha > 0.2f) {
+            EXPECT_EQ(drawn, 1) << "only run dry";
+        }
+    }
+
+    // A square moving under the fading veil shows through it as if the frame were drawn whole.
+    b = {10, 30};
+    veil = 0.5f;
+    compositor.Compose(Parts());
+    EXPECT_EQ(Pixels(), Whole());
+
+    // The veil gone, the frame is the squares alone again.
+    veil = 0;
+    compositor.Compose(Parts());
+    EXPECT_EQ(Pixels(), Whole());
 }
 
 }  // namespace
