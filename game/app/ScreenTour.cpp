@@ -68,7 +68,7 @@ void ScreenTour::Start() {
 void ScreenTour::OnLoaded() {
     Scene* scene = game_.scenes().ActiveScene();
     opened_ = nullptr;
-    openPending_ = false;
+    openFrames_ = 0;
     if (dynamic_cast<DialogueScene*>(scene)) ++stories_;
     if (game_.scenes().ActiveSceneName() == SceneTags::END) ended_ = true;
     auto* session = dynamic_cast<StageSessionScene*>(scene);
@@ -77,14 +77,14 @@ void ScreenTour::OnLoaded() {
     lastStage_ = std::string(game_.scenes().ActiveSceneName());
     // Everyone waits while a new state's picture is due.
     stage.userAutopilot().HoldWhile([this, &stage] {
-        return Waiting() || openPending_ || stage.stageUI().PlayerInfo() ||
+        return Waiting() || openFrames_ > 0 || stage.stageUI().PlayerInfo() ||
                stage.userUI().map_or_scroll == 0;
     });
     stage.opponentAI().UICtrl.HoldWhile([this] { return Waiting(); });
     stage.stageManager().OnShowVotingResultEvent.Add([this](bool win, bool) { won_ = win; });
     if (extraPlays_ == 0) return;
     stage.stageManager().OnPlayersTurnEvent.Add(
-        [this, &stage](int who) { openPending_ = who == 0 && !UnseenPanels().empty(); });
+        [this](int who) { openFrames_ = who == 0 && !UnseenPanels().empty() ? kOpenFrames : 0; });
 }
 
 // On a replay, each turn of the user opens one panel the run has not shown, with the user's
@@ -290,8 +290,11 @@ void ScreenTour::OnStartingSkills(StartingSkillsScene& skills) {
 // into an alliance at a core (and forms it), which the autopilot's rules would not; the voting
 // result is confirmed once counted.
 void ScreenTour::OnStage(StageScene& stage) {
-    if (openPending_ && stage.userUI().RollDiceBtn.CanPress()) {
-        openPending_ = false;
+    if (openFrames_ > 0) {
+        // A turn that never gets its roll (a detention) gives up after a while.
+        --openFrames_;
+        if (!stage.userUI().RollDiceBtn.CanPress()) return;
+        openFrames_ = 0;
         OpenUnseenPanel(stage);
         return;
     }

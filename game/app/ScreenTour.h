@@ -42,6 +42,8 @@ class ScreenTour {
     void Start();
     // Stages played again after the end, while some stage panel has not been shown.
     static constexpr int kExtraPlays = 6;
+    // Frames a replay's turn waits for its roll before it opens an unseen panel.
+    static constexpr int kOpenFrames = 120;
 
     // Once a frame, after the clock's tick: presses on where nothing waits for a picture.
     void Step();
@@ -87,8 +89,9 @@ class ScreenTour {
     int extraPlays_ = 0;
     // The panel the tour opened itself, closed once taken.
     BaseStagePanel* opened_ = nullptr;
-    // The user's turn has begun and such a panel is to open once its controls are up.
-    bool openPending_ = false;
+    // The user's turn has begun and such a panel is to open once its controls are up: the
+    // frames left to wait for them.
+    int openFrames_ = 0;
     bool done_ = false;
 };
 
