@@ -2,7 +2,10 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <cstring>
 #include <memory>
+
+#include "platform/log/Log.h"
 
 namespace vb {
 
@@ -18,7 +21,9 @@ const FcChar8* Str(const char* s) {
 }
 
 // The best match for the pattern, when it covers Traditional Chinese.
-std::optional<FontFace> Match(FcConfig* config, const char* family, int weight) {
+// With exact, only the named family itself will do, not fontconfig's nearest match.
+std::optional<FontFace> Match(FcConfig* config, const char* family, int weight,
+                              bool exact = false) {
     Pattern pattern(FcPatternCreate());
     if (family) FcPatternAddString(pattern.get(), FC_FAMILY, Str(family));
     FcPatternAddInteger(pattern.get(), FC_WEIGHT, weight);
@@ -35,6 +40,11 @@ std::optional<FontFace> Match(FcConfig* config, const char* family, int weight) 
     FcLangSet* covered = nullptr;
     if (FcPatternGetLangSet(match.get(), FC_LANG, 0, &covered) != FcResultMatch ||
         FcLangSetHasLang(covered, Str("zh-tw")) == FcLangDifferentLang) {
+        return std::nullopt;
+    }
+    FcChar8* found = nullptr;
+    if (exact && (FcPatternGetString(match.get(), FC_FAMILY, 0, &found) != FcResultMatch ||
+                  std::strcmp(reinterpret_cast<const char*>(found), family) != 0)) {
         return std::nullopt;
     }
     FcChar8* file = nullptr;
@@ -54,7 +64,9 @@ std::optional<FontChoice> FontLocator::Find() {
     std::optional<FontChoice> choice;
     if (regular) {
         auto bold = Match(config, kFamily, FC_WEIGHT_BOLD);
-        choice = FontChoice{*regular, bold ? *bold : *regular};
+        auto story = Match(config, kStoryFamily, FC_WEIGHT_BOLD, true);
+        if (!story) Log::Warningf("{}", kStoryMissingMessage);
+        choice = FontChoice{*regular, bold ? *bold : *regular, story ? *story : *regular};
     }
     FcConfigDestroy(config);
     return choice;

@@ -138,7 +138,7 @@ void LayoutCheck::CheckText(const ui::DrawItem& item, std::vector<LayoutProblem>
     const auto placed = renderer_.PlaceText(node, scale);
     const ui::Text& text = *node.Get<ui::Text>();
     const auto line = renderer_.PlaceText("國", text.fontSize, text.bold, text.align, scale,
-                                          {-1e6f, -1e6f}, {1e6f, 1e6f});
+                                          {-1e6f, -1e6f}, {1e6f, 1e6f}, text.face);
     if (!placed || !line) return;
     const float w = placed->max.x - placed->min.x, h = placed->max.y - placed->min.y;
     const float lineHeight = line->max.y - line->min.y;

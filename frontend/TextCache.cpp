@@ -27,6 +27,7 @@ int WrappedAlign(ui::TextAlign align) {
 TextCache::TextCache(SDL_Renderer* renderer, const FontChoice& fonts) : renderer_(renderer) {
     regular_ = TTF_OpenFontIndex(fonts.regular.file.c_str(), kOpenSize, fonts.regular.index);
     bold_ = TTF_OpenFontIndex(fonts.bold.file.c_str(), kOpenSize, fonts.bold.index);
+    story_ = TTF_OpenFontIndex(fonts.story.file.c_str(), kOpenSize, fonts.story.index);
     if (!ok()) error_ = std::string("cannot open the font: ") + TTF_GetError();
 }
 
@@ -36,16 +37,17 @@ TextCache::~TextCache() {
     }
     if (regular_) TTF_CloseFont(regular_);
     if (bold_) TTF_CloseFont(bold_);
+    if (story_) TTF_CloseFont(story_);
 }
 
 const TextTexture& TextCache::Get(std::string_view text, int pixelSize, bool bold, int wrapWidth,
-                                  ui::TextAlign align) {
+                                  ui::TextAlign align, ui::TextFace face) {
     pixelSize = std::clamp(pixelSize, 1, kMaxPixelSize);
     wrapWidth = std::max(wrapWidth, 0);
     // Looked up by view, so a text already made allocates nothing.
-    auto it = entries_.find(std::make_tuple(text, pixelSize, bold, wrapWidth, align));
+    auto it = entries_.find(std::make_tuple(text, pixelSize, bold, wrapWidth, align, face));
     if (it == entries_.end()) {
-        Key key{std::string(text), pixelSize, bold, wrapWidth, align};
+        Key key{std::string(text), pixelSize, bold, wrapWidth, align, face};
         TextTexture texture = Render(key);
         it = entries_.emplace(std::move(key), Entry{texture, frame_}).first;
     }
@@ -54,8 +56,8 @@ const TextTexture& TextCache::Get(std::string_view text, int pixelSize, bool bol
 }
 
 TextTexture TextCache::Render(const Key& key) {
-    const auto& [text, pixelSize, bold, wrapWidth, align] = key;
-    TTF_Font* font = bold ? bold_ : regular_;
+    const auto& [text, pixelSize, bold, wrapWidth, align, face] = key;
+    TTF_Font* font = face == ui::TextFace::Story ? story_ : bold ? bold_ : regular_;
     if (text.empty() || !font) return {};
     TTF_SetFontSize(font, pixelSize);
     TTF_SetFontWrappedAlign(font, WrappedAlign(align));

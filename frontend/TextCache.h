@@ -34,13 +34,13 @@ class TextCache {
     TextCache(const TextCache&) = delete;
     TextCache& operator=(const TextCache&) = delete;
 
-    bool ok() const { return regular_ && bold_; }
+    bool ok() const { return regular_ && bold_ && story_; }
     const std::string& error() const { return error_; }
 
     // The text at pixelSize, wrapped at wrapWidth pixels (0: only at line breaks) and its
     // lines aligned. Empty text, or text the font cannot render, gives no texture.
     const TextTexture& Get(std::string_view text, int pixelSize, bool bold, int wrapWidth,
-                           ui::TextAlign align);
+                           ui::TextAlign align, ui::TextFace face = ui::TextFace::Body);
     void EndFrame();
 
     std::size_t size() const { return entries_.size(); }
@@ -48,7 +48,7 @@ class TextCache {
     std::uint64_t renders() const { return renders_; }
 
   private:
-    using Key = std::tuple<std::string, int, bool, int, ui::TextAlign>;
+    using Key = std::tuple<std::string, int, bool, int, ui::TextAlign, ui::TextFace>;
     struct Entry {
         TextTexture texture;
         std::uint64_t lastUsed = 0;
@@ -59,6 +59,7 @@ class TextCache {
     SDL_Renderer* renderer_;
     TTF_Font* regular_ = nullptr;
     TTF_Font* bold_ = nullptr;
+    TTF_Font* story_ = nullptr;
     std::string error_;
     std::map<Key, Entry, std::less<>> entries_;
     std::uint64_t frame_ = 0;

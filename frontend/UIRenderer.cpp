@@ -86,8 +86,8 @@ void UIRenderer::DrawItem(const ui::DrawItem& item, const ui::Affine2D& canvas) 
     if (const auto* text = node.Get<ui::Text>(); text && text->enabled) {
         const Vector2 half{node.size().x / 2, node.size().y / 2};
         DrawText(text->text, text->fontSize, text->bold, text->align,
-                 WithAlpha(text->color, item.alpha), toPixels, pixelScale, {-half.x, -half.y},
-                 half);
+                 WithAlpha(text->color, item.alpha), toPixels, pixelScale, {-half.x, -half.y}, half,
+                 text->face);
     }
 }
 
@@ -164,9 +164,9 @@ void UIRenderer::DrawStandIn(std::string_view sprite, ui::Color color, const ui:
 
 void UIRenderer::DrawText(std::string_view text, float fontSize, bool bold, ui::TextAlign align,
                           ui::Color color, const ui::Affine2D& toPixels, float pixelScale,
-                          Vector2 min, Vector2 max) {
+                          Vector2 min, Vector2 max, ui::TextFace face) {
     if (color.a <= 0) return;
-    const auto placed = PlaceText(text, fontSize, bold, align, pixelScale, min, max);
+    const auto placed = PlaceText(text, fontSize, bold, align, pixelScale, min, max, face);
     if (!placed) return;
     // Textures come and go with their texts: the words are what a frame's digest compares.
     painter_.Note(text, static_cast<float>(placed->pixelSize));
@@ -177,13 +177,13 @@ void UIRenderer::DrawText(std::string_view text, float fontSize, bool bold, ui::
 std::optional<UIRenderer::PlacedText> UIRenderer::PlaceText(std::string_view text, float fontSize,
                                                             bool bold, ui::TextAlign align,
                                                             float pixelScale, Vector2 min,
-                                                            Vector2 max) {
+                                                            Vector2 max, ui::TextFace face) {
     if (text.empty() || pixelScale <= 0) return std::nullopt;
     const int pixelSize = static_cast<int>(std::lround(fontSize * pixelScale));
     if (pixelSize < 1) return std::nullopt;
     const int wrap = static_cast<int>((max.x - min.x) * pixelScale);
     // A node without a width wraps only at line breaks.
-    const TextTexture& t = texts_.Get(text, pixelSize, bold, wrap > 0 ? wrap : 0, align);
+    const TextTexture& t = texts_.Get(text, pixelSize, bold, wrap > 0 ? wrap : 0, align, face);
     if (!t.texture) return std::nullopt;
     const float w = static_cast<float>(t.width) / pixelScale;
     const float h = static_cast<float>(t.height) / pixelScale;
@@ -200,7 +200,7 @@ std::optional<UIRenderer::PlacedText> UIRenderer::PlaceText(const ui::Node& node
     if (!text || !text->enabled) return std::nullopt;
     const Vector2 half{node.size().x / 2, node.size().y / 2};
     return PlaceText(text->text, text->fontSize, text->bold, text->align, pixelScale,
-                     {-half.x, -half.y}, half);
+                     {-half.x, -half.y}, half, text->face);
 }
 
 }  // namespace vb

@@ -40,7 +40,7 @@ class UIRenderer {
     // toPixels, whose pixels-per-unit is pixelScale; shared with the board.
     void DrawText(std::string_view text, float fontSize, bool bold, ui::TextAlign align,
                   ui::Color color, const ui::Affine2D& toPixels, float pixelScale, Vector2 min,
-                  Vector2 max);
+                  Vector2 max, ui::TextFace face = ui::TextFace::Body);
 
     // Where a text goes in the local rect [min, max]: its rendered block, placed by the
     // alignment and centred vertically, in local units, and its size in pixels.
@@ -52,7 +52,7 @@ class UIRenderer {
     // None when nothing would be drawn.
     std::optional<PlacedText> PlaceText(std::string_view text, float fontSize, bool bold,
                                         ui::TextAlign align, float pixelScale, Vector2 min,
-                                        Vector2 max);
+                                        Vector2 max, ui::TextFace face = ui::TextFace::Body);
     // The same for a node's own text, with its pixels per local unit.
     std::optional<PlacedText> PlaceText(const ui::Node& node, float pixelScale);
     // Pixels per local unit of a map (its mean stretch).

@@ -22,7 +22,8 @@ constexpr float kMaxScale = 1000;
 
 const Keys kNodeKeys{"name",  "active", "position", "size",        "scale",    "rotation", "text",
                      "image", "button", "canvas",   "canvasGroup", "animator", "children"};
-const Keys kTextKeys{"text", "fontSize", "color", "align", "bold", "raycastTarget", "enabled"};
+const Keys kTextKeys{"text", "fontSize", "color",         "align",
+                     "bold", "face",     "raycastTarget", "enabled"};
 const Keys kImageKeys{"sprite", "color", "fillAmount", "raycastTarget", "enabled"};
 const Keys kButtonKeys{"enabled", "interactable"};
 const Keys kCanvasKeys{"sortingOrder", "overrideSorting", "enabled"};
@@ -173,6 +174,18 @@ class Reader {
         return true;
     }
 
+    bool ReadFace(const json& j, const std::string& path, TextFace& face) {
+        std::string name = "body";
+        if (!Get(j, path, "face", name)) return false;
+        if (name == "body")
+            face = TextFace::Body;
+        else if (name == "story")
+            face = TextFace::Story;
+        else
+            return Fail(At(path, "face"), "expected \"body\" or \"story\"");
+        return true;
+    }
+
     bool ReadSprite(const json& j, const std::string& path, std::string& sprite) {
         if (!Get(j, path, "sprite", sprite)) return false;
         auto problem = sprite.empty() ? std::nullopt : Resources::CheckPath(sprite);
@@ -201,7 +214,7 @@ class Reader {
                            return Get(s, p, "text", t.text) &&
                                   Get(s, p, "fontSize", t.fontSize, 1, 1000) &&
                                   Get(s, p, "color", t.color) && ReadAlign(s, p, t.align) &&
-                                  Get(s, p, "bold", t.bold) &&
+                                  Get(s, p, "bold", t.bold) && ReadFace(s, p, t.face) &&
                                   Get(s, p, "raycastTarget", t.raycastTarget) &&
                                   Get(s, p, "enabled", t.enabled);
                        }) &&

@@ -9,6 +9,10 @@ namespace vb::ui {
 
 enum class TextAlign { Left, Center, Right };
 
+// The body face for the game's texts; the story face, with more character, for titles and
+// dialogue.
+enum class TextFace { Body, Story };
+
 // A UTF-8 label drawn inside its node's rect.
 class Text : public Part {
   public:
@@ -20,6 +24,7 @@ class Text : public Part {
     Color color;
     TextAlign align = TextAlign::Center;
     bool bold = false;
+    TextFace face = TextFace::Body;
     // Labels let taps through to what lies under them unless told otherwise.
     bool raycastTarget = false;
 };

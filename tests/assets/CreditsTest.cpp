@@ -69,7 +69,7 @@ TEST(CreditsTest, EveryShippedPictureAndSoundHasAnEntry) {
 
 TEST(CreditsTest, EveryFontTheGameLoadsHasAnEntry) {
     const auto credits = Credits();
-    for (std::string_view family : {vb::FontLocator::kFamily}) {
+    for (std::string_view family : {vb::FontLocator::kFamily, vb::FontLocator::kStoryFamily}) {
         bool credited = false;
         for (const auto& entry : credits["fonts"])
             credited = credited || (entry.value("family", "") == family && Complete(entry));

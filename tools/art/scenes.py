@@ -178,13 +178,16 @@ def exterior(spec, light_name, rng, width=W):
                 continue
             body += tree(x, ground + rng.uniform(10, 90), rng.uniform(0.9, 1.5), light_name)
     else:
+        # Behind a city wall only the upper floors and roofs show over it.
+        base = ground - 370 if spec.get("wall") else ground
         x = -40
         while x < width:
-            w_ = rng.uniform(180, 280)
-            h_ = rng.uniform(240, 420) * spec.get("tall", 1.0)
-            body += house(x, ground, w_, h_, rng.choice(palette), rng.choice(roofs), LIGHTS[light_name][4], light_name,
+            far = 0.55 if spec.get("wall") else 1.0
+            w_ = rng.uniform(180, 280) * far
+            h_ = rng.uniform(240, 420) * spec.get("tall", 1.0) * far
+            body += house(x, base, w_, h_, rng.choice(palette), rng.choice(roofs), LIGHTS[light_name][4], light_name,
                           rng, rng.choice(spec.get("shapes", ["gable", "gable", "flat", "tower"])))
-            if spec.get("posters", True) and rng.random() < 0.6:
+            if spec.get("posters", True) and not spec.get("wall") and rng.random() < 0.6:
                 body += poster(x + 20, ground - 190, rng.choice(("#1e63d6", "#d6312b")), light_name)
             x += w_ + rng.uniform(10, 40)
         body += street(light_name, rng, ground, spec.get("street", "#c8b490"), width)
@@ -220,7 +223,17 @@ def wall(kind, ground, light_name, width):
                         shade("#b8563a", light_name), 4)
         out += rect(cx - 120, ground - 500, 240, 60, shade("#1e63d6", light_name), 4, 6)
         out += rect(cx - 110, ground - 490, 220, 40, "none", 0, stroke="#ffe27a", stroke_width="3")
-    out += rect(0, ground - 80, width, H - ground + 80, shade("#c8b490", light_name), 4)
+    out += rect(0, ground - 80, width, H - ground + 80, shade("#7ab060", light_name), 4)
+    cx = width / 2
+    out += path(f"M{cx - 130} {ground - 80} L{cx + 130} {ground - 80} L{cx + 420} {H} L{cx - 420} {H} Z",
+                shade("#d8c098", light_name), 4)
+    for dx, c in ((-200, "#1e63d6"), (200, "#d6312b")):
+        x = cx + dx
+        out += line(x, ground - 680, x, ground - 780, 5)
+        out += path(f"M{x} {ground - 780} L{x + 70 * (1 if dx > 0 else -1)} {ground - 762} L{x} {ground - 742} Z",
+                    shade(c, light_name), 4)
+    for x in (cx - 560, cx + 560):
+        out += lamp(x, ground + 40, light_name)
     return out
 
 
@@ -331,6 +344,88 @@ def room(spec, light_name, rng):
     return body, linear("sky", top, bottom)
 
 
+def roofs_cluster(x0, x1, y, colours, walls, rng, light_name, n, scale=1.0):
+    """A district seen from above and aside: rows of little houses with roofs."""
+    out = ""
+    for i in range(n):
+        x = rng.uniform(x0, x1)
+        yy = y + rng.uniform(-60, 60)
+        w = rng.uniform(50, 80) * scale
+        h = w * 0.7
+        out += rect(x, yy, w, h, shade(rng.choice(walls), light_name), 3.5, 2)
+        out += path(f"M{x - 6} {yy + 2} L{x + w / 2} {yy - h * 0.6} L{x + w + 6} {yy + 2} Z",
+                    shade(rng.choice(colours), light_name), 3.5)
+        out += rect(x + w / 2 - 6, yy + h - 16, 12, 16, shade("#8a5a34", light_name), 2)
+    return out
+
+
+def city_map(spec, light_name, rng):
+    """The stage-select map: the village fields, the walled merchants' city, the upper town on
+    its hill and the dragon's mountains beyond, left to right."""
+    width = spec["width"]
+    body, defs = sky(light_name, width, 360, rng)
+    for i in range(9):
+        x0 = width * (0.55 + i * 0.06)
+        h_ = rng.uniform(160, 260)
+        body += path(f"M{x0 - 220} 420 L{x0} {420 - h_} L{x0 + 220} 420 Z", shade("#8a7a8a", light_name), 4)
+        body += path(f"M{x0 - 60} {420 - h_ * 0.72} L{x0} {420 - h_} L{x0 + 60} {420 - h_ * 0.72} Z",
+                     shade("#f6f6fa", light_name), 3)
+    body += hills(420, shade("#a8d088", light_name), 60, rng, width, 9)
+    body += rect(0, 470, width, H - 470, shade("#9ccb6b", light_name))
+    # Fields of the village.
+    for i in range(14):
+        x, y = rng.uniform(40, 1250), rng.uniform(520, 980)
+        body += rect(x, y, rng.uniform(120, 220), rng.uniform(60, 110),
+                     shade(rng.choice(["#c8d878", "#e8d088", "#8ab858", "#b8c868"]), light_name), 3, 8)
+    # The river.
+    body += path(f"M0 640 C400 600 600 760 900 720 C1200 680 1300 820 1500 880 C1700 940 2100 900 2400 1080"
+                 f" L2280 1080 C2000 940 1700 990 1480 930 C1280 870 1180 730 900 770 C600 810 400 650 0 690 Z",
+                 shade("#6ab8e0", light_name), 4)
+    # The roads joining the districts.
+    body += stroke_path("M80 900 C500 860 800 600 1300 640 C1800 680 2300 560 2900 600 C3400 640 3700 520 4150 560",
+                        30, shade("#e8d4a8", light_name))
+    body += stroke_path("M80 900 C500 860 800 600 1300 640 C1800 680 2300 560 2900 600 C3400 640 3700 520 4150 560",
+                        4, shade("#b89a6a", light_name), stroke_dasharray="2 26")
+    for x, y, s_ in ((260, 700, 1.2), (700, 880, 1.0), (1100, 560, 1.1), (3900, 900, 1.3), (1330, 960, 1.0)):
+        body += tree(x, y, s_, light_name)
+    body += roofs_cluster(300, 1100, 760, ["#7a9a4a", "#b8563a"], ["#f6ead0", "#e8d8b8"], rng, light_name, 10)
+    # The windmill of the village.
+    body += f'<g transform="translate(520 560) scale(1.2)">' + windmill(light_name) + "</g>"
+    # The walls of the city and its districts.
+    stone = shade("#d8ccb4", light_name)
+    body += path("M1450 980 L1450 560 C1800 500 2500 500 2800 540 L2800 980 Z", shade("#c8b490", light_name), 5)
+    body += stroke_path("M1450 980 L1450 560 C1800 500 2500 500 2800 540 L2800 980", 22, stone)
+    for x in (1450, 1800, 2150, 2500, 2800):
+        body += rect(x - 30, 480, 60, 100, stone, 4) + path(f"M{x - 40} 484 L{x} 430 L{x + 40} 484 Z",
+                                                           shade("#b8563a", light_name), 4)
+    body += roofs_cluster(1500, 2100, 680, ["#c98a2a", "#e0a838", "#b8563a"], ["#f6ead0", "#f0dca8"], rng, light_name, 26)
+    body += roofs_cluster(2100, 2700, 760, ["#cf7048", "#8a4a2a", "#a8703a"], ["#e8c8a0", "#f0dcc0"], rng, light_name, 24)
+    body += roofs_cluster(1550, 2650, 880, ["#5a86c8", "#cf7048", "#c98a2a"], ["#e8dcc4"], rng, light_name, 18)
+    # The upper town on its hill, the council hall on top.
+    body += path("M2850 1080 C2900 700 3150 520 3450 520 C3750 520 3950 700 4050 1080 Z", shade("#b8d890", light_name), 5)
+    body += roofs_cluster(3000, 3850, 760, ["#9a6ac8", "#6a4a9a", "#5a6a9a"], ["#f0e8f4", "#f6f0e4"], rng, light_name, 22, 1.1)
+    cx = 3450
+    body += rect(cx - 140, 400, 280, 170, shade("#f0e8f4", light_name), 5)
+    for dx in (-170, 130):
+        body += rect(cx + dx, 340, 40, 230, shade("#f0e8f4", light_name), 5)
+        body += path(f"M{cx + dx - 12} 344 L{cx + dx + 20} 270 L{cx + dx + 52} 344 Z", shade("#8a5ab0", light_name), 4)
+    body += path(f"M{cx - 70} 402 C{cx - 70} 320 {cx + 70} 320 {cx + 70} 402 Z", shade("#8a5ab0", light_name), 5)
+    body += rect(cx - 24, 500, 48, 70, shade("#6a4a2a", light_name), 4, 4)
+    # Election banners over the districts.
+    for x, c in ((760, "#1e63d6"), (2000, "#d6312b"), (3450, "#1e63d6")):
+        body += line(x, 300, x, 420, 5) + path(f"M{x} 300 L{x + 70} 318 L{x} 340 Z", shade(c, light_name), 4)
+    return body, defs
+
+
+def windmill(light_name):
+    out = path("M-30 120 L-20 20 L20 20 L30 120 Z", shade("#f6ead0", light_name), 4)
+    out += path("M-24 24 L0 -6 L24 24 Z", shade("#b8563a", light_name), 4)
+    for rot in (20, 110, 200, 290):
+        out += (f'<g transform="rotate({rot} 0 20)">' + rect(-4, -60, 8, 80, shade("#c8a070", light_name), 3) +
+                rect(4, -56, 16, 60, shade("#fffaf0", light_name), 3) + "</g>")
+    return out + circle(0, 20, 7, shade("#a8703a", light_name), 3)
+
+
 def scene(name):
     spec = dict(SCENES[name])
     base = spec.pop("base", None)
@@ -341,6 +436,8 @@ def scene(name):
     width = spec.get("width", W)
     if spec.get("room"):
         body, defs = room(spec, light_name, rng)
+    elif spec.get("kind") == "map":
+        body, defs = city_map(spec, light_name, rng)
     else:
         body, defs = exterior(spec, light_name, rng, width)
     out_w, out_h = spec.get("size", [width, H])

@@ -275,6 +275,30 @@ def ability(kind):
     return doc(256, 256, body, defs), None
 
 
+def coin_icon():
+    body = circle(48, 54, 34, dark(BRASS, 0.35), 5) + circle(48, 48, 34, "url(#gold)", 5)
+    body += circle(48, 48, 24, "none", 0, stroke="#fff2b0", stroke_width="3")
+    body += text(48, 49, "$", 36, "#8a5a10", family="Noto Sans CJK TC", weight="900")
+    return icon_doc(96, 96, body, GOLD)
+
+
+def popularity_icon():
+    """A heart with a tick: the voters' favour."""
+    body = path("M48 84 C20 64 8 48 8 32 C8 18 20 10 30 10 C40 10 46 16 48 22 C50 16 56 10 66 10 "
+                "C76 10 88 18 88 32 C88 48 76 64 48 84 Z", "url(#heart)", 5)
+    body += ellipse(30, 28, 10, 6, "#ffffff", opacity="0.45")
+    return icon_doc(96, 96, body, linear("heart", "#ff8a8a", "#d0403a"))
+
+
+def days_icon():
+    body = rect(12, 18, 72, 68, "#fffaf0", 5, 10) + rect(12, 18, 72, 22, RED, 5, 10)
+    body += rect(26, 8, 8, 20, INK, 0, 3) + rect(62, 8, 8, 20, INK, 0, 3)
+    for i in range(3):
+        for j in range(2):
+            body += rect(22 + i * 20, 48 + j * 18, 12, 10, "#c8b8a0", 0, 2)
+    return icon_doc(96, 96, body)
+
+
 def pictures():
     """(resource, (svg, slices or None)) for every UI picture."""
     out = {
@@ -287,10 +311,10 @@ def pictures():
         "AbilityCard": card(200, 200),
         "LevelCard": card(200, 200, trim="#c8a050"),
         "CardHighlight": highlight(),
-        "TitlePlate": plate(400, 140, WOOD, fill="#a8703a", ribbon=True),
+        "TitlePlate": plate(400, 140, WOOD, fill="#ecd4a4", ribbon=True),
         "StoryHintBG": plate(240, 70, "#3a2a1e", fill="#5a4030"),
         "Dialogue/TextBox": panel(240, 240, trim="#6a4424", frame=22),
-        "Dialogue/NameBox": plate(240, 84, "#8a5a30", fill="#b87a40"),
+        "Dialogue/NameBox": plate(240, 84, "#8a5a30", fill="#ecd4a4"),
         "CountdownWarning": countdown(),
         "ButtonConfirm": pill(240, 96, AMBER),
         "ButtonCancel": pill(240, 96, RED),
@@ -321,6 +345,10 @@ def pictures():
         "ArrowRight": arrow("right"),
         "DiceArrow": big_arrow(80, RED, "down"),
         "DirectionArrow": big_arrow(180),
+        "IconMoney": coin_icon(),
+        "IconPopularity": popularity_icon(),
+        "IconDays": days_icon(),
+        "HUDPlate": plate(160, 60, "#8a5a30", fill="#f6ead0"),
         "PageDot": page_dot(False),
         "PageDot_Current": page_dot(True),
     }

@@ -37,6 +37,7 @@ TEST_F(TemplatesTest, BuildsTheTreeWithEveryPart) {
     EXPECT_EQ(title.Get<Text>()->fontSize, 48);
     EXPECT_TRUE(title.Get<Text>()->bold);
     EXPECT_EQ(title.Get<Text>()->align, TextAlign::Left);
+    EXPECT_EQ(title.Get<Text>()->face, TextFace::Story);
     const Image& progress = *panel->Find("Content/Progress")->Get<Image>();
     EXPECT_FLOAT_EQ(progress.fillAmount, 0.25f);
     EXPECT_FALSE(progress.raycastTarget);
@@ -92,6 +93,7 @@ TEST(TemplateReader, ReportsTheFirstProblemWithItsJsonPath) {
         {R"({"image": {"fillAmount": 1.5}})", "/image/fillAmount: expected a number from 0 to 1"},
         {R"({"text": {"align": "middle"}})",
          "/text/align: expected \"left\", \"center\" or \"right\""},
+        {R"({"text": {"face": "title"}})", "/text/face: expected \"body\" or \"story\""},
         {R"({"canvas": {"sortingOrder": 1.5}})",
          "/canvas/sortingOrder: expected a whole number from -32768 to 32767"},
         {R"({"canvas": {"sortingOrder": 18446744073709551615}})",
