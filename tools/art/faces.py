@@ -327,7 +327,10 @@ def head_icon(folder):
 
 def chibi(folder):
     """A board figure: a big head on a small body, standing on its shadow."""
-    c, e = CAST["folders"][folder], CAST["expressions"][1]
+    c, e = dict(CAST["folders"][folder]), CAST["expressions"][1]
+    # Long hair would hide the small body: a figure wears it to the shoulders.
+    if c["style"] in ("long", "messy"):
+        c["style"] = "bob"
     sw = 4.6
     feet = ellipse(104, 298, 20, 11, dark(c["costume"], 0.5), 3) + \
         ellipse(152, 298, 20, 11, dark(c["costume"], 0.5), 3)

@@ -299,6 +299,20 @@ def days_icon():
     return icon_doc(96, 96, body)
 
 
+def stage_medal():
+    """A stage on the map: a brass medallion with a ballot box."""
+    defs = radial("disc", "#fff6dc", "#e8cc98", cy=0.35) + GOLD
+    body = circle(180, 188, 164, dark(WOOD, 0.3), 6) + circle(180, 180, 164, "url(#gold)", 7)
+    body += circle(180, 180, 136, "url(#disc)", 6)
+    for i in range(16):
+        body += f'<g transform="rotate({i * 22.5} 180 180)">' + circle(180, 30, 7, "#fff2b0", 3) + "</g>"
+    body += rect(100, 170, 160, 110, "#1e63d6", 6, 12) + rect(100, 150, 160, 34, light("#1e63d6", 0.3), 6, 8)
+    body += rect(150, 158, 60, 12, INK, 0, 4)
+    body += path("M140 150 L146 96 L214 96 L220 150 Z", "#fffaf0", 5)
+    body += path(star_path(180, 226, 30, 13), "#ffe27a", 4)
+    return doc(360, 360, body, defs), None
+
+
 def pictures():
     """(resource, (svg, slices or None)) for every UI picture."""
     out = {
@@ -349,6 +363,7 @@ def pictures():
         "IconPopularity": popularity_icon(),
         "IconDays": days_icon(),
         "HUDPlate": plate(160, 60, "#8a5a30", fill="#f6ead0"),
+        "StageMedal": stage_medal(),
         "PageDot": page_dot(False),
         "PageDot_Current": page_dot(True),
     }
