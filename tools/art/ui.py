@@ -71,7 +71,7 @@ def pill(w, h, colour, state="normal"):
     pressed = state == "pressed"
     top = 10 if pressed else 4
     shade = 0.15 if pressed else 0
-    defs = linear("pill", light(dark(colour, shade), 0.25), dark(colour, 0.2 + shade))
+    defs = linear("pill", light(dark(colour, shade), 0.12), dark(colour, 0.28 + shade))
     r = (h - 16) / 2
     body = rect(4, 12, w - 8, h - 16, dark(colour, 0.45), 5, r)
     body += rect(4, top, w - 8, h - 16, "url(#pill)", 5, r)
@@ -330,16 +330,16 @@ def pictures():
         "Dialogue/TextBox": panel(240, 240, trim="#6a4424", frame=22),
         "Dialogue/NameBox": plate(240, 84, "#8a5a30", fill="#ecd4a4"),
         "CountdownWarning": countdown(),
-        "ButtonConfirm": pill(240, 96, AMBER),
+        "ButtonConfirm": pill(240, 96, "#d47a1a"),
         "ButtonCancel": pill(240, 96, RED),
         "ButtonAd": pill(240, 96, TEAL),
-        "ButtonAlly": pill(240, 96, GREEN),
-        "ButtonAllyForm": pill(240, 96, GREEN),
-        "ButtonBonus": pill(240, 96, "#e8c040"),
+        "ButtonAlly": pill(240, 96, "#4f9a3a"),
+        "ButtonAllyForm": pill(240, 96, "#4f9a3a"),
+        "ButtonBonus": pill(240, 96, "#c0861a"),
         "ButtonUpgrade": pill(240, 96, VIOLET),
-        "RollDiceBtn": pill(240, 96, "#f08a3a"),
+        "RollDiceBtn": pill(240, 96, "#d8702a"),
         "SkipBtn": pill(240, 96, SLATE),
-        "StartStage": pill(240, 96, GREEN),
+        "StartStage": pill(240, 96, "#4f9a3a"),
         "Dialogue/End": pill(220, 84, "#8a5a30"),
         "Dialogue/End_Clicked": pill(220, 84, "#8a5a30", "pressed"),
         "Dialogue/Skip_Off": pill(220, 84, "#b8a88a"),
