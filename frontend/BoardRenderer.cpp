@@ -99,11 +99,12 @@ void BoardRenderer::Update(double dt) {
         const Tile* now = scene_->player(i).GetCurrentTile();
         if (now != track.tile) {
             // A piece that appears for the first time is put down where it stands.
-            track.from = track.tile ? PieceAt(i) : PieceTarget(i);
+            track.from = track.tile ? track.shown : PieceTarget(i);
             track.tile = now;
             track.t = 0;
         }
         track.t = std::min(1.0, track.t + dt / kGlideSeconds);
+        track.shown = PieceShown(i);
     }
 }
 
@@ -308,13 +309,14 @@ void BoardRenderer::DrawTile(Tile& tile, const Letterbox& lb) {
     }
 }
 
-bool BoardRenderer::Upright(std::string_view sprite, Vector2 foot, float width,
-                            const Letterbox& lb) {
+bool BoardRenderer::Upright(std::string_view sprite, Vector2 foot, float width, const Letterbox& lb,
+                            float squash) {
     if (sprite.empty()) return false;
     const SpriteTexture& art = sprites_.Get(sprite);
     if (!art.texture || art.width <= 0) return false;
-    const float w = width / 2,
-                h = width * static_cast<float>(art.height) / static_cast<float>(art.width);
+    const float w = width / 2 * (1 + 0.16f * squash), h = width * static_cast<float>(art.height) /
+                                                          static_cast<float>(art.width) *
+                                                          (1 - 0.24f * squash);
     painter_.Texture(art.texture,
                      ToPixels(Quad{Vector2{foot.x - w, foot.y + h}, Vector2{foot.x + w, foot.y + h},
                                    Vector2{foot.x + w, foot.y}, Vector2{foot.x - w, foot.y}},
@@ -481,6 +483,12 @@ TilePosition BoardRenderer::PieceTarget(int idx) const {
     return p;
 }
 
+TilePosition BoardRenderer::PieceShown(int idx) const {
+    if (!scene_->moveCtrl(idx).Moving()) return PieceAt(idx);
+    const Vector3& p = scene_->piece(idx).localPosition;
+    return {p.x, p.y, p.z};
+}
+
 TilePosition BoardRenderer::PieceAt(int idx) const {
     const PieceTrack& track = pieces_[static_cast<std::size_t>(idx)];
     const TilePosition to = PieceTarget(idx);
@@ -500,10 +508,15 @@ void BoardRenderer::DrawPiece(int idx, const Letterbox& lb) {
     PlayerSessionDataManager& pm = scene_->player(idx);
     if (!pm.GetCurrentTile()) return;
     const float s = SquareSide();
-    const Vector2 base = view_.ToCanvas(PieceAt(idx));
+    const Vector2 ground = view_.ToCanvas(PieceShown(idx));
+    // Each step a hop: the figure rises over its shadow and squashes where it lands.
+    const PlayerMoveCtrl& move = scene_->moveCtrl(idx);
+    const Vector2 base{ground.x, ground.y + s * 0.4f * move.Lift()};
     const float k = lb.scale();
     const ui::Color colour = BoardStyle::Candidate(idx);
-    painter_.FillEllipse(lb.ToPixels(base), {s * 0.26f * k, s * 0.26f * k * view_.Tilt()},
+    const float shadow = 1 - 0.35f * move.Lift();
+    painter_.FillEllipse(lb.ToPixels(ground),
+                         {s * 0.26f * k * shadow, s * 0.26f * k * view_.Tilt() * shadow},
                          {0, 0, 0, 0.28f});
     const CharacterDefinition* who = pm.PlayerDefinition();
     // The candidate's figure on a stand in the candidate's colour; without a figure, the
@@ -512,7 +525,8 @@ void BoardRenderer::DrawPiece(int idx, const Letterbox& lb) {
     const Vector2 ring{s * 0.27f * k, s * 0.27f * k * view_.Tilt()};
     painter_.FillEllipse(lb.ToPixels(base), ring, colour, 32);
     painter_.FillEllipse(lb.ToPixels(base), {ring.x * 0.72f, ring.y * 0.72f}, kWhite, 32);
-    if (!who || !Upright(who->Chibi_sprite_filename(), {base.x, base.y - s * 0.06f}, s * 0.6f, lb))
+    if (!who || !Upright(who->Chibi_sprite_filename(), {base.x, base.y - s * 0.06f}, s * 0.6f, lb,
+                         move.Squash()))
         top = DrawPost(pm, base, colour, lb);
     for (const auto& fx : scene_->piece(idx).children())
         effects_.Draw(*fx, base, s, lb);

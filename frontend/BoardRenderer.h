@@ -65,10 +65,12 @@ class BoardRenderer {
     void AddParts(const Letterbox& letterbox, std::vector<FramePart>& parts);
 
   private:
-    // Where a piece is drawn: gliding from the square it left to the one it stands on.
+    // Where a piece is drawn: carried by its steps, or gliding from where it was last shown
+    // to the square it stands on.
     struct PieceTrack {
         const Tile* tile = nullptr;
         TilePosition from;
+        TilePosition shown;
         double t = 1;
     };
 
@@ -89,7 +91,9 @@ class BoardRenderer {
     // What stands on a square drawn from its picture: buildings, landmarks, badges, markers.
     void DrawOnTop(Tile& tile, Vector2 c, float s, const Letterbox& lb);
     // A picture standing on the board, its bottom edge centred on foot; false if missing.
-    bool Upright(std::string_view sprite, Vector2 foot, float width, const Letterbox& lb);
+    // squash 0 stands the picture as drawn; 1 flattens and widens it, landing.
+    bool Upright(std::string_view sprite, Vector2 foot, float width, const Letterbox& lb,
+                 float squash = 0);
     void DrawVoteBank(Tile& tile, Vector2 c, float s, const Letterbox& lb);
     void DrawDragonValley(Tile& tile, Vector2 c, float s, const Letterbox& lb);
     void DrawPattern(Region region, Vector2 c, float s, const Letterbox& lb);
@@ -103,6 +107,8 @@ class BoardRenderer {
     // In board units, with the step aside of a piece that makes room.
     TilePosition PieceTarget(int idx) const;
     TilePosition PieceAt(int idx) const;
+    // The piece on its way between squares, or else where its glide has it.
+    TilePosition PieceShown(int idx) const;
 
     Painter& painter_;
     UIRenderer& texts_;

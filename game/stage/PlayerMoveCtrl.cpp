@@ -154,12 +154,21 @@ void PlayerMoveCtrl::Carry(Tile* target) {
     TweenOptions options;
     options.on_complete = [this, target] {
         moving_ = false;
+        Land();
         PM.SetCurrentTile(target);
     };
     BoardObject* piece = &piece_;
+    hop_ = 0;
+    handles_.Add(tweener_.To<float>(0.0f, 1.0f, move_speed, [this](float t) { hop_ = t; }));
     handles_.Add(tweener_.To<Vector3>(
         piece_.localPosition, PositionOf(*target), move_speed,
         [piece](Vector3 p) { piece->localPosition = p; }, std::move(options)));
+}
+
+void PlayerMoveCtrl::Land() {
+    squash_ = 1;
+    const float seconds = kLandSeconds * move_speed / kNormalSpeed;
+    handles_.Add(tweener_.To<float>(1.0f, 0.0f, seconds, [this](float v) { squash_ = v; }));
 }
 
 void PlayerMoveCtrl::PlaceOnCurrentTile() {

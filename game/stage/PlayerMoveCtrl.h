@@ -80,11 +80,21 @@ class PlayerMoveCtrl {
     // A step or teleport is under way.
     bool Moving() const { return moving_; }
 
+    // How the piece looks on its way, for the window: each step is a hop, and the piece
+    // squashes where it lands, for kLandSeconds at the normal pace (shortened as the steps
+    // are when skipped).
+    static constexpr float kLandSeconds = 0.18f;
+    // 0 on the ground, 1 at the top of the hop.
+    float Lift() const { return moving_ ? 4 * hop_ * (1 - hop_) : 0; }
+    // 1 just landed, 0 standing.
+    float Squash() const { return squash_; }
+
   private:
     void Search(Tile* S, Tile* B, int distance, std::size_t record, int direction);
     std::size_t NewRecord();
     void AskDirection();
     void Carry(Tile* target);
+    void Land();
 
     BoardObject& piece_;
     Tweener& tweener_;
@@ -100,6 +110,8 @@ class PlayerMoveCtrl {
     Tile* search_start_ = nullptr;
     int search_steps_ = 0;
     bool moving_ = false;
+    float hop_ = 0;
+    float squash_ = 0;
 };
 
 }  // namespace vb

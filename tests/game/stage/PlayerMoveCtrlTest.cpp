@@ -1,5 +1,7 @@
 #include "game/stage/PlayerMoveCtrl.h"
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "game/stage/DirectionChoice.h"
@@ -276,6 +278,40 @@ TEST(PlayerMoveCtrlTest, SkippedSixStepsTakeAboutSixHundredthsOfASecond) {
         double start = f.scheduler.Now();
         ASSERT_TRUE(f.scheduler.RunUntil([&] { return f.arrivals.size() == 6; }, 10, 0.001));
         EXPECT_NEAR(f.scheduler.Now() - start, c.seconds, 0.01) << c.skip;
+    }
+}
+
+TEST(PlayerMoveCtrlTest, EachStepHopsAndSquashesWhereItLandsAtEitherPace) {
+    for (const bool skip : {false, true}) {
+        MoveFixture f;
+        for (const char* name : {"A", "B", "C"})
+            f.board.Add(name);
+        f.board.Join("A", RIGHT, "B");
+        f.board.Join("B", RIGHT, "C");
+        f.Place("A", 1);
+        f.move->Skip(skip);
+        const double step = f.move->move_speed;
+        f.move->CheckDirection();
+
+        // The hop rises to its top on the way and is on the ground when the step ends.
+        float top = 0;
+        f.scheduler.RunUntil(
+            [&] {
+                if (!f.move->Moving()) return true;
+                top = std::max(top, f.move->Lift());
+                EXPECT_EQ(f.move->Squash(), 0.0f);
+                return false;
+            },
+            1, step / 50);
+        EXPECT_GT(top, 0.95f) << skip;
+        EXPECT_EQ(f.move->Lift(), 0.0f);
+        EXPECT_GT(f.move->Squash(), 0.8f);
+        // The landing is over within its time, shortened with the steps.
+        f.scheduler.RunFor(
+            PlayerMoveCtrl::kLandSeconds * step / PlayerMoveCtrl::kNormalSpeed + step / 10,
+            step / 50);
+        EXPECT_EQ(f.move->Squash(), 0.0f) << skip;
+        EXPECT_EQ(f.piece.localPosition, (Vector3{1, 0, 0}));
     }
 }
 
