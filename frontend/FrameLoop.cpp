@@ -98,7 +98,7 @@ int FrameLoop::Run() {
         Advance(now - last);
         last = now;
         window_.Render(model_);
-        if (drawn_) drawn_(window_.FrameChanged());
+        if (drawn_) drawn_();
         if (!options_.screenshot.empty() && scheduler_.Now() >= options_.after) {
             return window_.SaveScreenshot(options_.screenshot) ? 0 : 1;
         }

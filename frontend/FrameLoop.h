@@ -33,9 +33,8 @@ class FrameLoop {
     // stop condition holds. The exit code: 0, or 1 when the
     // screenshot could not be written.
     int Run();
-    // Called with each frame drawn, before it is presented (a screenshot can read it), with
-    // whether it differs from the one before.
-    void OnFrameDrawn(std::function<void(bool)> hook) { drawn_ = std::move(hook); }
+    // Called with each frame drawn, before it is presented (a screenshot can read it).
+    void OnFrameDrawn(std::function<void()> hook) { drawn_ = std::move(hook); }
     // Checked after each frame: true ends the run.
     void StopWhen(std::function<bool()> done) { stop_ = std::move(done); }
 
@@ -49,7 +48,7 @@ class FrameLoop {
     Scheduler& scheduler_;
     ui::UIModel& model_;
     const WindowOptions& options_;
-    std::function<void(bool)> drawn_;
+    std::function<void()> drawn_;
     std::function<bool()> stop_;
 };
 

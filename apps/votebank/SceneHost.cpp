@@ -1,6 +1,5 @@
 #include "apps/votebank/SceneHost.h"
 
-#include <algorithm>
 #include <cstdio>
 
 #include <fmt/format.h>
@@ -12,7 +11,6 @@
 #include "game/app/SceneTags.h"
 #include "game/app/StageSessionScene.h"
 #include "game/stage/StageScene.h"
-#include "platform/ui/Inspect.h"
 
 namespace vb {
 
@@ -54,16 +52,18 @@ std::string_view SceneHost::ActiveScene() const {
 
 void SceneHost::TraceInto(const std::string& dir) {
     traceDir_ = dir;
-    taps_ = window_.gestures().OnTap.Subscribe([](Vector2 at) {
+    // After a tap the buttons are listed again at the next rest, even when they stay the same.
+    taps_ = window_.gestures().OnTap.Subscribe([this](Vector2 at) {
         fmt::print("tap {:.0f} {:.0f}\n", at.x, at.y);
         std::fflush(stdout);
+        stillFrames_ = 0;
     });
 }
 
-void SceneHost::OnFrameDrawn(bool changed) {
+void SceneHost::OnFrameDrawn() {
     if (traceDir_.empty()) return;
     TraceScene();
-    TraceButtons(changed);
+    TraceButtons();
 }
 
 void SceneHost::TraceScene() {
@@ -75,19 +75,25 @@ void SceneHost::TraceScene() {
     std::fflush(stdout);
 }
 
-// A rest: the screen has not changed for a few frames and no timer is about to change it.
-void SceneHost::TraceButtons(bool changed) {
-    if (changed) stillFrames_ = 0;
-    if (changed || stillFrames_ > kRestFrames) return;
-    const Scheduler& clock = game_.scheduler();
-    if (stillFrames_ < kRestFrames || clock.NextDue() - clock.Now() < kRestSeconds) {
-        stillFrames_ = std::min(stillFrames_ + 1, kRestFrames);
+// A rest: the same buttons for a few frames since they changed or the last tap, and no timer
+// about to change them. What else
+// moves on screen (a marker, a scrolling hint) does not matter to a finger.
+void SceneHost::TraceButtons() {
+    auto buttons = ui::PressableButtons(game_.ui());
+    const bool same = buttons == buttons_;
+    buttons_ = std::move(buttons);
+    if (!same) stillFrames_ = 0;
+    // Listed already, or not yet still for long enough.
+    if (!same || stillFrames_ > kRestFrames) return;
+    if (stillFrames_ < kRestFrames) {
+        ++stillFrames_;
         return;
     }
+    const Scheduler& clock = game_.scheduler();
+    if (clock.NextDue() - clock.Now() < kRestSeconds) return;
     ++stillFrames_;
-    const auto buttons = ui::PressableButtons(game_.ui());
-    fmt::print("rest {}\n", buttons.size());
-    for (const ui::PressableButton& b : buttons) {
+    fmt::print("rest {}\n", buttons_.size());
+    for (const ui::PressableButton& b : buttons_) {
         const Vector2 at = window_.letterbox().CanvasToWindow(b.centre);
         fmt::print("button {:.0f} {:.0f} {}\t{}\n", at.x, at.y, b.path, b.label);
     }

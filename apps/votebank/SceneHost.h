@@ -3,10 +3,12 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "game/app/FlowPilot.h"
 #include "platform/clock/HandleGroup.h"
 #include "platform/events/Subscription.h"
+#include "platform/ui/Inspect.h"
 
 namespace vb {
 
@@ -32,27 +34,29 @@ class SceneHost {
     void Quit();
     std::string_view ActiveScene() const;
     // From now on each scene, once its transition is over, is written into dir as a PNG
-    // and named on stdout, each tap is echoed there, and whenever the screen comes to rest
-    // the buttons a finger could press are listed:
+    // and named on stdout, each tap is echoed there, and whenever the buttons a finger could
+    // press come to rest (the same for a few frames since they changed or the last tap, no timer
+    // about to fire) they are listed:
     //   rest N             N buttons follow, one a line, in draw order
     //   button X Y PATH<tab>LABEL   its centre in window points, its node, its text
     void TraceInto(const std::string& dir);
-    // After each frame is drawn (changed: it differs from the one before): the trace's
-    // picture of a scene just settled, and the buttons once the screen rests.
-    void OnFrameDrawn(bool changed);
+    // After each frame is drawn: the trace's picture of a scene just settled, and the
+    // buttons once they rest.
+    void OnFrameDrawn();
     // Autoplay has played the whole game (or found it cannot); the window may close.
     bool AutoplayDone() const { return pilot_ && pilot_->Done(); }
     // Why autoplay could not play the game to its end; empty when it could.
     std::string AutoplayProblem() const { return pilot_ ? pilot_->problem() : std::string(); }
 
   private:
-    // Frames without change, and the virtual seconds till the next timer, that make a rest.
+    // Frames with the same buttons, and the virtual seconds till the next timer, that make a
+    // rest.
     static constexpr int kRestFrames = 10;
     static constexpr double kRestSeconds = 0.5;
 
     void OnSceneLoaded();
     void TraceScene();
-    void TraceButtons(bool changed);
+    void TraceButtons();
 
     Game& game_;
     GameWindow& window_;
@@ -67,7 +71,9 @@ class SceneHost {
     // The scene last written by the trace (empty again once it goes), and how many were.
     std::string traced_;
     int traceCount_ = 0;
-    // Frames in a row without change; the buttons are listed once a rest begins.
+    // The buttons of the last frame, and for how many frames in a row they were the same;
+    // they are listed once a rest begins.
+    std::vector<ui::PressableButton> buttons_;
     int stillFrames_ = 0;
 };
 

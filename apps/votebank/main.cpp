@@ -93,7 +93,7 @@ int Run(const vb::WindowOptions& o) {
     vb::FrameLoop loop(*window, game.scheduler(), game.ui(), o);
     if (!o.trace.empty()) {
         host.TraceInto(o.trace);
-        loop.OnFrameDrawn([&host](bool changed) { host.OnFrameDrawn(changed); });
+        loop.OnFrameDrawn([&host] { host.OnFrameDrawn(); });
     }
     if (o.autoplay) loop.StopWhen([&host] { return host.AutoplayDone(); });
     int code = loop.Run();

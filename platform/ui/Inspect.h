@@ -29,6 +29,7 @@ struct PressableButton {
     // Its node's path, and the first text drawn on it ("" when it has none).
     std::string path;
     std::string label;
+    bool operator==(const PressableButton&) const = default;
 };
 // Every button shown (drawn, not faded out) that a tap at its centre would reach and
 // press: enabled, interactable, and neither covered there by anything that catches taps nor
