@@ -16,7 +16,8 @@ namespace {
 
 constexpr std::string_view kUsage =
     "usage: votebank-sim balance --stage N --games K [--seed S] [--jobs J] [--content DIR]\n"
-    "                            [--user autopilot|random] [--dice fast|physical]\n";
+    "                            [--user autopilot|random|hard] [--opponent normal|hard]\n"
+    "                            [--rollouts R] [--threads T] [--dice fast|physical]\n";
 
 constexpr std::string_view kHelp =
     "Plays K stages with the seeds S, S+1, ... (fast dice unless told otherwise), J at a time\n"
@@ -25,7 +26,9 @@ constexpr std::string_view kHelp =
     "square kind ends a move, the average days with a stronghold and the games where one\n"
     "formed, how often the leader with a third of the days left loses, games whose money or\n"
     "popularity touched its limit, and every stage that did not end or broke a rule (by\n"
-    "seed). Exit code 1 when any did.\n";
+    "seed). Exit code 1 when any did. A hard side (--opponent hard, --user hard) tries each\n"
+    "choice by playing the stage on R times per option (default 12) on T threads (default 2)\n"
+    "with no time limit, so its games depend on the seeds alone.\n";
 
 constexpr std::array<std::string_view, StageSummary::kSquareKinds> kKindNames{
     "electoral", "core", "headquarters", "destiny", "supervisor", "dragon valley"};
@@ -37,6 +40,8 @@ struct BalanceOptions {
     int jobs = 1;
     std::string content;
     StageRun::User user = StageRun::User::Autopilot;
+    bool hard_opponent = false;
+    LookaheadBudget lookahead{.seconds = 0};
     DiceMode dice = DiceMode::Fast;
 };
 
@@ -55,7 +60,16 @@ std::optional<BalanceOptions> ParseOptions(const SimArgs& args, std::string& err
         } else if (a == "--user") {
             auto user = SimOptions::User(v);
             if (user) o.user = *user;
-            if (!user) error = "--user takes autopilot or random";
+            if (!user) error = "--user takes autopilot, random or hard";
+        } else if (a == "--opponent") {
+            auto hard = SimOptions::HardOpponent(v);
+            if (hard) o.hard_opponent = *hard;
+            if (!hard) error = "--opponent takes normal or hard";
+        } else if (a == "--rollouts" || a == "--threads") {
+            auto n = SimOptions::Number(v, 1, 1000);
+            if (!n) error = fmt::format("{} takes a whole number from 1 to 1000, not '{}'", a, v);
+            if (n && a == "--rollouts") o.lookahead.rollouts = static_cast<int>(*n);
+            if (n && a == "--threads") o.lookahead.threads = static_cast<int>(*n);
         } else if (a == "--dice") {
             auto dice = SimOptions::Dice(v, values);
             if (dice && values.empty()) o.dice = *dice;
@@ -163,7 +177,12 @@ int RunBalance(const SimArgs& args) {
     }
     content->_data_folder = "balance";
     const BalanceOptions& o = *options;
-    StageRun::Options run{.stage = o.stage, .seed = o.seed, .user = o.user, .dice = o.dice};
+    StageRun::Options run{.stage = o.stage,
+                          .seed = o.seed,
+                          .user = o.user,
+                          .dice = o.dice,
+                          .hard_opponent = o.hard_opponent,
+                          .lookahead = o.lookahead};
     return Report(StageBatch::Play(content, run, static_cast<std::size_t>(o.games), o.jobs), o);
 }
 

@@ -1,3 +1,4 @@
+#include <chrono>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -19,7 +20,8 @@ namespace {
 
 constexpr std::string_view kUsage =
     "usage: votebank-sim play --stage N [--seed S] [--data-dir D] [--content DIR]\n"
-    "                         [--user autopilot|random] [--dice fast|physical|LIST]\n"
+    "                         [--user autopilot|random|hard] [--opponent normal|hard]\n"
+    "                         [--dice fast|physical|LIST]\n"
     "                         [--days K] [--resume] [--log] [--json]\n";
 
 constexpr std::string_view kHelp =
@@ -28,7 +30,9 @@ constexpr std::string_view kHelp =
     "  --seed S         the seed of every draw (default 0); the same seed plays the same stage\n"
     "  --data-dir D     the folder of the save files (default: the game's own)\n"
     "  --content DIR    content files in place of the packaged ones\n"
-    "  --user U         autopilot (sensible, the default) or random (taps any button)\n"
+    "  --user U         autopilot (sensible, the default), random (taps any button) or hard\n"
+    "                   (the autopilot trying each choice by playing the stage on)\n"
+    "  --opponent L     normal (the default) or hard (the opponent at the level 困難)\n"
     "  --dice M         physical (default), fast (values drawn only), or a list such as\n"
     "                   3,5,1 thrown first, fast after it\n"
     "  --days K         stop at the turn start after K days, leaving the session files\n"
@@ -38,8 +42,14 @@ constexpr std::string_view kHelp =
     "Exit code 0 on voting day or at the stop, 1 when the stage stalls or breaks a rule of\n"
     "the game's state (each printed to stderr), 2 for a bad command line.\n";
 
+// A hard side's look-ahead keeps within its time by the machine's clock.
+double WallSeconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
 struct PlayOptions {
-    StageRun::Options run{.dice = DiceMode::Physical};
+    StageRun::Options run{.dice = DiceMode::Physical, .lookahead = {.wall = WallSeconds}};
     std::string data_dir;
     std::string content;
     bool log = false;
@@ -56,8 +66,12 @@ bool ParseValue(PlayOptions& o, const std::string& a, const std::string& value,
         o.content = value;
     } else if (a == "--user") {
         auto user = SimOptions::User(value);
-        if (!user) error = fmt::format("--user takes autopilot or random, not '{}'", value);
+        if (!user) error = fmt::format("--user takes autopilot, random or hard, not '{}'", value);
         o.run.user = user.value_or(StageRun::User::Autopilot);
+    } else if (a == "--opponent") {
+        auto hard = SimOptions::HardOpponent(value);
+        if (!hard) error = fmt::format("--opponent takes normal or hard, not '{}'", value);
+        o.run.hard_opponent = hard.value_or(false);
     } else if (a == "--dice") {
         auto dice = SimOptions::Dice(value, o.run.dice_values);
         if (!dice) error = fmt::format("--dice takes fast, physical or values 1 to 6 like 3,5,1");

@@ -20,6 +20,13 @@ std::optional<long long> SimOptions::Number(const std::string& text, long long l
 std::optional<StageRun::User> SimOptions::User(const std::string& text) {
     if (text == "autopilot") return StageRun::User::Autopilot;
     if (text == "random") return StageRun::User::Random;
+    if (text == "hard") return StageRun::User::Hard;
+    return std::nullopt;
+}
+
+std::optional<bool> SimOptions::HardOpponent(const std::string& text) {
+    if (text == "normal") return false;
+    if (text == "hard") return true;
     return std::nullopt;
 }
 

@@ -38,6 +38,8 @@ class AutopilotAI {
     AutopilotAI(const AutopilotAI&) = delete;
     AutopilotAI& operator=(const AutopilotAI&) = delete;
 
+    // The components that answer the user's panels.
+    DecisionComponents& decisions() { return decisions_; }
     // Takes effect at the next turn.
     void SetEnabled(bool enabled);
     bool Enabled() const { return enabled_; }

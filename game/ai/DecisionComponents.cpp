@@ -42,6 +42,11 @@ DecisionComponents::DecisionComponents(Game& game, PlayerSessionDataManager& pm,
                          &supervisorOptions,   &dvOptions,   nullptr};
 }
 
+void DecisionComponents::SetChoices(OpponentChoices* choices) {
+    for (OpponentAI_SimpleOptions* c : UICtrl.components)
+        if (c != nullptr) c->choices = choices;
+}
+
 DecisionComponents::TypedHandler::TypedHandler(EventHandler* h)
     : handler(h),
       type(h != nullptr ? &typeid(*h) : nullptr),

@@ -48,6 +48,8 @@ class DecisionComponents {
 
     // Hands every square's handler the matching decision component (none: detaches).
     void AttachHandlers(bool attach);
+    // Who makes the components' choices (none: their rules).
+    void SetChoices(OpponentChoices* choices);
 
   private:
     // One square's handler as each kind it is (null where it is not), worked out once per

@@ -33,15 +33,16 @@ void OpponentAI_CoreOptions::Confirm_RouteRecord(CoreTileEventHandler*, const st
 void OpponentAI_CoreOptions::StayAtCoreTile(CoreTileEventHandler* eventHandler, bool canUpgrade,
                                             const AllyBaseData*, AllianceStatus status) {
     // The opponent courts allies only once the user knows what they are.
-    if (status == AllianceStatus::CAN_FORM && user_.CheckTutorialRecord(TutorialType::CORE_ALLY)) {
+    const bool ally =
+        status == AllianceStatus::CAN_FORM && user_.CheckTutorialRecord(TutorialType::CORE_ALLY);
+    // The answers in the rules' order of preference: the ally, an upgrade, none. The rules
+    // alone look for an upgrade only when they will not court the ally.
+    const bool upgrade =
+        (!ally || choices != nullptr) && canUpgrade && FindUpgradeTile(eventHandler);
+    const int pick = Choose(OpponentChoices::Decision::Core, 1 + ally + upgrade, 0);
+    if (ally && pick == 0) {
         Click_CoreTilePanel_AllyBtn_Event.Invoke();
-        return;
-    }
-    UpgradeOrCancel(eventHandler, canUpgrade);
-}
-
-void OpponentAI_CoreOptions::UpgradeOrCancel(CoreTileEventHandler* eventHandler, bool canUpgrade) {
-    if (canUpgrade && FindUpgradeTile(eventHandler)) {
+    } else if (upgrade && pick == ally) {
         Click_CoreTilePanel_UpgradeBtn_Event.Invoke();
     } else {
         InvokeCancelEvent();

@@ -46,8 +46,6 @@ class OpponentAI_CoreOptions : public OpponentAI_SimpleOptions, public CoreTileA
     void Setup_UI_Listeners(OpponentAI_UICtrl& UICtrl, bool setup) override;
 
   private:
-    void UpgradeOrCancel(CoreTileEventHandler* eventHandler, bool canUpgrade);
-
     const UserDataManager& user_;
 };
 

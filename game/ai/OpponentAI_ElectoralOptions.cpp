@@ -18,7 +18,8 @@ OpponentAI_ElectoralOptions::~OpponentAI_ElectoralOptions() = default;
 
 void OpponentAI_ElectoralOptions::Ask_Occupy_Grab(ElectoralTileEventHandler*, ElectoralTile*,
                                                   int cost_money, int, bool) {
-    Decide_Occupy_Grab(PM.Money() - cost_money > occupyMoneyThreshold);
+    const bool occ = PM.Money() - cost_money > occupyMoneyThreshold;
+    Decide_Occupy_Grab(Choose(OpponentChoices::Decision::OccupyGrab, 2, occ ? 1 : 0) == 1);
 }
 
 void OpponentAI_ElectoralOptions::AskUpgrade(
@@ -27,8 +28,9 @@ void OpponentAI_ElectoralOptions::AskUpgrade(
     std::vector<OpponentAI_UpgradeTile::LevelPair> levels;
     const int count = upgradeTile.CheckEnoughMoney(levels, tiles_info);
     Log::Infof("numberOfTiles{0}", count);
-    // The panel already shows this one square.
-    if (count > 0 && levels.front().second > 0) {
+    // The panel already shows this one square; the choice is that level or none.
+    const bool upgrade = count > 0 && levels.front().second > 0;
+    if (upgrade && Choose(OpponentChoices::Decision::Upgrade, 2, 1) == 1) {
         upgradeTile.Decide_Upgrade(levels.front().second);
     } else {
         InvokeCancelEvent();

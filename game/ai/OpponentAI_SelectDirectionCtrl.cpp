@@ -63,7 +63,15 @@ void OpponentAI_SelectDirectionCtrl::EvaluateDestinationTiles(PlayerMoveCtrl& mo
     const auto best = static_cast<std::size_t>(highest_destination_idx);
     Log::Infof("choose {0} : {1} : dir {2}", tiles[best]->name(), highest_destination_value,
                directions[best]);
-    SelectDirection(directions[best]);
+    // The ways to choose from are the first steps, each once, in the order they come.
+    std::vector<int> ways;
+    for (std::size_t i = 0; i < count; ++i)
+        if (std::find(ways.begin(), ways.end(), directions[i]) == ways.end())
+            ways.push_back(directions[i]);
+    const auto normal = std::find(ways.begin(), ways.end(), directions[best]) - ways.begin();
+    const int way = Choose(OpponentChoices::Decision::Direction, static_cast<int>(ways.size()),
+                           static_cast<int>(normal));
+    SelectDirection(ways[static_cast<std::size_t>(way)]);
 }
 
 float OpponentAI_SelectDirectionCtrl::AddPassByValue(const Tile& t, bool passBy_HQ,

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "game/ai/OpponentChoices.h"
 #include "platform/clock/HandleGroup.h"
 #include "platform/events/Event.h"
 #include "platform/events/Subscription.h"
@@ -34,6 +35,12 @@ class OpponentAI_SimpleOptions {
     void InvokeConfirmEvent(float delay);
     void InvokeCancelEvent() { Cancel_Event.Invoke(); }
     void InvokeCancelEvent(float delay);
+
+    // Who picks where the rules pick one of several options; none keeps the rules' pick.
+    OpponentChoices* choices = nullptr;
+    int Choose(OpponentChoices::Decision decision, int options, int normal) const {
+        return choices != nullptr ? choices->Choose(decision, options, normal) : normal;
+    }
 
   protected:
     HandleGroup& handles() { return handles_; }

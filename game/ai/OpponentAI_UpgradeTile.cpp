@@ -56,20 +56,24 @@ OpponentAI_UpgradeTile::LevelPair OpponentAI_UpgradeTile::Find_Most_Valuable_Upg
     const std::vector<LevelPair>& highest_upgrade_levels, const TileList& tiles,
     const InfoList&) const {
     if (highest_upgrade_levels.size() == 1) return highest_upgrade_levels.front();
+    if (highest_upgrade_levels.empty()) return {-1, -1};
     float best = -100.0f;
-    LevelPair chosen =
-        highest_upgrade_levels.empty() ? LevelPair{-1, -1} : highest_upgrade_levels.front();
-    for (const auto& [idx, level] : highest_upgrade_levels) {
+    std::size_t chosen = 0;
+    for (std::size_t i = 0; i < highest_upgrade_levels.size(); ++i) {
+        const auto [idx, level] = highest_upgrade_levels[i];
         const ElectoralTile* tile =
             idx < static_cast<int>(tiles.size()) ? tiles[static_cast<std::size_t>(idx)] : nullptr;
         if (tile == nullptr) continue;
         const auto earn = static_cast<float>(tile->GetUpgradeEarnPop(level));
         if (earn > best) {
             best = earn;
-            chosen = {idx, level};
+            chosen = i;
         }
     }
-    return chosen;
+    const int pick =
+        Choose(OpponentChoices::Decision::UpgradeSquare,
+               static_cast<int>(highest_upgrade_levels.size()), static_cast<int>(chosen));
+    return highest_upgrade_levels[static_cast<std::size_t>(pick)];
 }
 
 void OpponentAI_UpgradeTile::SwitchToTileAndUpgrade(int tile_idx, int level, int total_tile_num) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>
@@ -9,6 +10,7 @@
 #include "game/abilities/AllyBaseData.h"
 #include "game/app/Game.h"
 #include "game/app/GameManager.h"
+#include "game/app/Lookahead.h"
 #include "game/app/SceneTags.h"
 #include "game/board/ElectoralTile.h"
 #include "game/data/GameData.h"
@@ -38,6 +40,27 @@ bool Pinned(const PlayerSessionDataManager& pm) {
     return std::abs(pm.Money()) >= PlayerSessionData::kMaxMoney ||
            std::abs(pm.Total_Popularity()) >= PlayerSessionData::kMaxPopularity;
 }
+
+// A look-ahead's side: the choices of the replayed turn first, then the rules'; done is
+// called as the last replayed one is made.
+class ReplayedChoices : public OpponentChoices {
+  public:
+    ReplayedChoices(std::vector<int> choices, std::function<void()> done)
+        : choices_(std::move(choices)), done_(std::move(done)) {}
+
+    int Choose(Decision, int options, int normal) override {
+        if (next_ >= choices_.size()) return normal;
+        const int choice = choices_[next_++];
+        if (next_ == choices_.size()) done_();
+        // A replay that went another way than the game did keeps to what is possible.
+        return choice < options ? choice : normal;
+    }
+
+  private:
+    std::vector<int> choices_;
+    std::size_t next_ = 0;
+    std::function<void()> done_;
+};
 
 }  // namespace
 
@@ -97,6 +120,9 @@ void StageRun::Attach() {
             std::make_unique<RandomUserInput>(game_->scheduler(), game_->ui(), options_.seed);
     }
     invariants_ = std::make_unique<SessionInvariants>(scene);
+    if (options_.hard_opponent) LookAhead(1);
+    if (options_.user == User::Hard) LookAhead(0);
+    if (options_.replay.side >= 0) Replay();
     StageManager& sm = scene.stageManager();
     sm.OnSessionLoadedEvent.Add([this] { Reseed(scene_->stageSession().Data()._whose_turn); });
     // Raised before whose turn flips: the next turn is the other candidate's.
@@ -115,6 +141,32 @@ void StageRun::Attach() {
         pm.OnMoneyChangedEvent.Add(pinned);
         pm.OnPopularityChangedEvent.Add(pinned);
     }
+}
+
+DecisionComponents& StageRun::Decisions(int side) {
+    if (side == 1) return scene_->opponentAI();
+    return scene_->userAutopilot().decisions();
+}
+
+void StageRun::LookAhead(int side) {
+    auto& lookahead = lookahead_[static_cast<std::size_t>(side)];
+    lookahead = std::make_unique<Lookahead>(content_, options_, side, options_.lookahead);
+    Decisions(side).SetChoices(lookahead.get());
+    // The turn start's files are saved by now.
+    scene_->stageManager().OnPlayersTurnEvent.Add([this, side](int who) {
+        if (who == side)
+            lookahead_[static_cast<std::size_t>(side)]->TurnStarts(
+                game_->files(), scene_->stageSession().Data()._current_countdown);
+    });
+}
+
+// From the replayed choice on, this game draws from its own seed, not the game's.
+void StageRun::Replay() {
+    replay_ = std::make_unique<ReplayedChoices>(options_.replay.choices, [this] {
+        options_.seed = options_.replay.fresh_seed;
+        Reseed(scene_->stageSession().WhoseTurn());
+    });
+    Decisions(options_.replay.side).SetChoices(replay_.get());
 }
 
 // The stage's draws from here on depend on the seed, the day and whose turn comes next only,
@@ -179,7 +231,7 @@ StageRun::Outcome StageRun::Play() {
 // Nobody watches the computer's turn of a headless run: the autopilot's side skips it with the
 // button a person presses, once the stage screen shows it. The turn plays out as it would.
 void StageRun::SkipOpponentsTurn() {
-    if (options_.user != User::Autopilot) return;
+    if (options_.user == User::Random) return;
     game_->scheduler().NextFrame([this] {
         if (UserUICtrl* ui = scene_->stageUI().userUI) ui->SkipBtn.Submit();
     });

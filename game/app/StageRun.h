@@ -6,13 +6,17 @@
 #include <string>
 #include <vector>
 
+#include "game/app/LookaheadBudget.h"
 #include "game/app/StageSummary.h"
 #include "platform/dice/DiceRolls.h"
 
 namespace vb {
 
+class DecisionComponents;
 class FileSystem;
 class Game;
+class Lookahead;
+class OpponentChoices;
 class GameData;
 class RandomUserInput;
 class SessionInvariants;
@@ -30,7 +34,8 @@ class TemplateCache;
 // a stage resumed from its files plays on exactly as an uninterrupted one.
 class StageRun {
   public:
-    enum class User { Autopilot, Random };
+    // Hard: the autopilot looking ahead, as the hard opponent does.
+    enum class User { Autopilot, Random, Hard };
     enum class Outcome { Voted, Stopped, Stalled };
 
     struct Options {
@@ -48,6 +53,17 @@ class StageRun {
         std::vector<int> starting_skills{};
         // Virtual seconds after which the stage counts as stalled.
         double max_seconds = 200000;
+        // The opponent at the "困難" level, and how far its look-ahead (or the hard user's) goes.
+        bool hard_opponent = false;
+        LookaheadBudget lookahead{};
+        // A look-ahead's own game: side makes these choices first, then plays by its rules,
+        // and from its last one on every draw comes from fresh_seed.
+        struct Replay {
+            int side = -1;
+            std::vector<int> choices{};
+            std::uint64_t fresh_seed = 0;
+        };
+        Replay replay{};
         // Templates shared with the other runs of a batch; none reads its own.
         std::shared_ptr<ui::TemplateCache> templates{};
     };
@@ -73,6 +89,9 @@ class StageRun {
 
   private:
     void Attach();
+    DecisionComponents& Decisions(int side);
+    void LookAhead(int side);
+    void Replay();
     void OnTurnStart(int who);
     void SkipOpponentsTurn();
     void Reseed(int next);
@@ -88,6 +107,8 @@ class StageRun {
     std::unique_ptr<StageScene> scene_;
     std::unique_ptr<RandomUserInput> randomUser_;
     std::unique_ptr<SessionInvariants> invariants_;
+    std::array<std::unique_ptr<Lookahead>, 2> lookahead_;
+    std::unique_ptr<OpponentChoices> replay_;
     StageSummary summary_;
     int start_countdown_ = -1;  // at this run's first turn start
     int stage_countdown_ = -1;  // at the stage's first day
