@@ -1,0 +1,56 @@
+#include <algorithm>
+#include <chrono>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+#include "game/app/Lookahead.h"
+#include "game/data/ContentLoader.h"
+#include "game/data/GameData.h"
+#include "platform/files/MemoryFileSystem.h"
+#include "platform/ui/TemplateCache.h"
+
+namespace vb {
+namespace {
+
+std::shared_ptr<GameData> Content() {
+    auto content = ContentLoader::LoadDirectory(ContentLoader::DefaultDirectory());
+    if (content.ok()) content.data->_data_folder = "bench";
+    return content.data;
+}
+
+// The hard level's choice between two options at the turn start of every day of Stage2, the
+// largest board, with the game's budget (12 games per option on 2 threads) and no time limit:
+// the wall time of one decision, its median and its worst over the stage.
+void BM_HardDecisionOverAStage(benchmark::State& state) {
+    auto content = Content();
+    if (!content) return state.SkipWithError("the packaged content does not load");
+    StageRun::Options options{
+        .stage = 2, .seed = 7, .templates = std::make_shared<ui::TemplateCache>()};
+    std::vector<double> seconds;
+    for (auto _ : state) {
+        for (int day = 0;; ++day) {
+            MemoryFileSystem files;
+            options.days = day;
+            StageRun run(content, options, &files);
+            std::string error;
+            if (!run.Prepare(error)) return state.SkipWithError(error.c_str());
+            if (run.Play() != StageRun::Outcome::Stopped) break;
+            Lookahead lookahead(content, options, 0, {.seconds = 0});
+            lookahead.TurnStarts(files, day);
+            const auto start = std::chrono::steady_clock::now();
+            benchmark::DoNotOptimize(lookahead.Choose(OpponentChoices::Decision::Direction, 2, 0));
+            seconds.push_back(
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        }
+    }
+    if (seconds.empty()) return state.SkipWithError("no day was played");
+    std::sort(seconds.begin(), seconds.end());
+    state.counters["decisions"] = static_cast<double>(seconds.size());
+    state.counters["median_s"] = seconds[seconds.size() / 2];
+    state.counters["worst_s"] = seconds.back();
+}
+BENCHMARK(BM_HardDecisionOverAStage)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+}  // namespace vb
