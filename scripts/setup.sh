@@ -3,6 +3,8 @@
 # Quiet and quick when everything is already there; works as root or through sudo.
 #   scripts/setup.sh --art   also the tools that draw the pictures again (tools/art/render.py);
 #                            the game and its tests never need them.
+#   scripts/setup.sh --audio-tools   also the tools that render the music and sounds again
+#                                    (tools/audio/render.sh); the game plays the OGG files.
 set -euo pipefail
 
 PACKAGES=(
@@ -14,9 +16,14 @@ PACKAGES=(
   fonts-noto-cjk fonts-lxgw-wenkai fontconfig
   xvfb xauth xdotool imagemagick
 )
-if [ "${1:-}" = "--art" ]; then
-  PACKAGES+=(librsvg2-bin python3-pil python3-cairo python3-numpy)
-fi
+for arg in "$@"; do
+  case "$arg" in
+    --art) PACKAGES+=(librsvg2-bin python3-pil python3-cairo python3-numpy) ;;
+    --audio-tools)
+      PACKAGES+=(fluidsynth fluid-soundfont-gm sox libsox-fmt-all vorbis-tools python3-midiutil
+                 python3-numpy) ;;
+  esac
+done
 
 missing=()
 for p in "${PACKAGES[@]}"; do
