@@ -10,7 +10,7 @@ here="$(cd "$(dirname "$0")" && pwd)"
 root="$(cd "$here/../.." && pwd)"
 soundfont="${SOUNDFONT:-/usr/share/sounds/sf2/FluidR3_GM.sf2}"
 rate=48000   # the mixer's own rate
-peak=-1.5   # dBFS after normalising; the encoder's overshoot stays inside -0.5
+peak=-1.0   # dBFS after normalising; what the encoder moves stays inside -3..-0.5
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 
