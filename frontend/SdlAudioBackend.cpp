@@ -36,28 +36,53 @@ SdlAudioBackend::SdlAudioBackend(const Resources& resources) : resources_(resour
 SdlAudioBackend::~SdlAudioBackend() {
     if (!open_) return;
     Mix_HaltChannel(-1);
-    for (Clip& clip : clips_)
-        Mix_FreeChunk(clip.chunk);
+    Mix_HaltMusic();
+    for (Clip& clip : clips_) {
+        if (clip.chunk) Mix_FreeChunk(clip.chunk);
+        if (clip.stream) Mix_FreeMusic(clip.stream);
+    }
     Mix_CloseAudio();
     Mix_Quit();
 }
 
-AudioBackend::LoadResult SdlAudioBackend::LoadClip(std::string_view resource_path) {
+AudioBackend::LoadResult SdlAudioBackend::Known(std::string_view resource_path,
+                                                std::string& file) const {
     if (const auto known = by_path_.find(resource_path); known != by_path_.end()) {
         return {known->second, {}};
     }
     if (!open_) return {0, error_};
     // Asking first keeps a clip that is simply not there out of the error log.
-    if (!resources_.Exists(resource_path, ResourceKind::Audio)) {
-        return {0, fmt::format("no audio clip \"{}\"", resource_path)};
-    }
-    const auto file = resources_.ResolveAudio(resource_path);
-    Mix_Chunk* chunk = file ? Mix_LoadWAV(file->c_str()) : nullptr;
-    if (!chunk) return {0, fmt::format("audio clip \"{}\": {}", resource_path, Mix_GetError())};
-    clips_.push_back({chunk, LengthOf(*chunk)});
+    const auto found = resources_.Exists(resource_path, ResourceKind::Audio)
+                           ? resources_.ResolveAudio(resource_path)
+                           : std::nullopt;
+    if (!found) return {0, fmt::format("no audio clip \"{}\"", resource_path)};
+    file = found->string();
+    return {};
+}
+
+AudioBackend::ClipId SdlAudioBackend::Add(std::string_view resource_path, Clip clip) {
+    clips_.push_back(clip);
     const auto id = static_cast<ClipId>(clips_.size());
     by_path_.emplace(std::string(resource_path), id);
-    return {id, {}};
+    return id;
+}
+
+AudioBackend::LoadResult SdlAudioBackend::LoadClip(std::string_view resource_path) {
+    std::string file;
+    LoadResult known = Known(resource_path, file);
+    if (file.empty()) return known;
+    Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
+    if (!chunk) return {0, fmt::format("audio clip \"{}\": {}", resource_path, Mix_GetError())};
+    return {Add(resource_path, {chunk, nullptr, LengthOf(*chunk)}), {}};
+}
+
+AudioBackend::LoadResult SdlAudioBackend::LoadStream(std::string_view resource_path) {
+    std::string file;
+    LoadResult known = Known(resource_path, file);
+    if (file.empty()) return known;
+    Mix_Music* stream = Mix_LoadMUS(file.c_str());
+    if (!stream) return {0, fmt::format("audio clip \"{}\": {}", resource_path, Mix_GetError())};
+    return {Add(resource_path, {nullptr, stream, std::max(0.0, Mix_MusicDuration(stream))}), {}};
 }
 
 double SdlAudioBackend::LengthOf(const Mix_Chunk& chunk) const {
@@ -89,7 +114,8 @@ AudioBackend::SourceId SdlAudioBackend::OpenSource() {
 void SdlAudioBackend::CloseSource(SourceId source) {
     const Source* s = Find(source);
     if (!s) return;
-    if (open_) Mix_HaltChannel(s->channel);
+    Stop(source);
+    if (OwnsStream(source)) stream_owner_ = 0;
     free_channels_.push_back(s->channel);
     sources_.erase(source);
 }
@@ -97,30 +123,57 @@ void SdlAudioBackend::CloseSource(SourceId source) {
 void SdlAudioBackend::Play(SourceId source, ClipId clip, bool loop, float volume) {
     Source* s = Find(source);
     if (!s || !open_ || clip < 1 || clip > clips_.size()) return;
+    Stop(source);
     s->volume = std::clamp(volume, 0.0f, 1.0f);
+    const Clip& c = clips_[clip - 1];
+    if (c.stream) {
+        stream_owner_ = source;
+        Mix_VolumeMusic(MixVolume(s->volume));
+        Mix_PlayMusic(c.stream, loop ? -1 : 0);
+        return;
+    }
+    if (OwnsStream(source)) stream_owner_ = 0;
     Mix_Volume(s->channel, MixVolume(s->volume));
-    Mix_PlayChannel(s->channel, clips_[clip - 1].chunk, loop ? -1 : 0);
+    Mix_PlayChannel(s->channel, c.chunk, loop ? -1 : 0);
 }
 
 void SdlAudioBackend::Stop(SourceId source) {
-    if (const Source* s = Find(source); s && open_) Mix_HaltChannel(s->channel);
+    const Source* s = Find(source);
+    if (!s || !open_) return;
+    if (OwnsStream(source)) Mix_HaltMusic();
+    Mix_HaltChannel(s->channel);
 }
 
 void SdlAudioBackend::Pause(SourceId source) {
-    if (const Source* s = Find(source); s && open_ && Mix_Playing(s->channel))
+    const Source* s = Find(source);
+    if (!s || !open_) return;
+    if (OwnsStream(source)) {
+        if (Mix_PlayingMusic()) Mix_PauseMusic();
+    } else if (Mix_Playing(s->channel)) {
         Mix_Pause(s->channel);
+    }
 }
 
 void SdlAudioBackend::Resume(SourceId source) {
-    if (const Source* s = Find(source); s && open_ && Mix_Paused(s->channel))
+    const Source* s = Find(source);
+    if (!s || !open_) return;
+    if (OwnsStream(source)) {
+        if (Mix_PausedMusic()) Mix_ResumeMusic();
+    } else if (Mix_Paused(s->channel)) {
         Mix_Resume(s->channel);
+    }
 }
 
 void SdlAudioBackend::SetVolume(SourceId source, float volume) {
     Source* s = Find(source);
     if (!s) return;
     s->volume = std::clamp(volume, 0.0f, 1.0f);
-    if (open_) Mix_Volume(s->channel, MixVolume(s->volume));
+    if (!open_) return;
+    if (OwnsStream(source)) {
+        Mix_VolumeMusic(MixVolume(s->volume));
+    } else {
+        Mix_Volume(s->channel, MixVolume(s->volume));
+    }
 }
 
 float SdlAudioBackend::Volume(SourceId source) const {
@@ -130,7 +183,9 @@ float SdlAudioBackend::Volume(SourceId source) const {
 
 bool SdlAudioBackend::IsPlaying(SourceId source) const {
     const Source* s = Find(source);
-    return s && open_ && Mix_Playing(s->channel) && !Mix_Paused(s->channel);
+    if (!s || !open_) return false;
+    if (OwnsStream(source)) return Mix_PlayingMusic() && !Mix_PausedMusic();
+    return Mix_Playing(s->channel) && !Mix_Paused(s->channel);
 }
 
 const SdlAudioBackend::Source* SdlAudioBackend::Find(SourceId source) const {

@@ -4,7 +4,9 @@
 #include <fmt/format.h>
 
 #include "apps/sim/SimCommands.h"
+#include "game/audio/AudioClips.h"
 #include "game/data/ContentLoader.h"
+#include "platform/resources/Resources.h"
 
 namespace vb {
 
@@ -23,7 +25,10 @@ std::size_t DestinyEventCount(const GameData& data) {
 
 int RunCheckContent(const SimArgs& args) {
     if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
-        fmt::print("{}Checks the game file and every stage file it names.\n", kUsage);
+        fmt::print(
+            "{}Checks the game file and every stage file it names, and that the packaged\n"
+            "assets hold every music and effect clip the game can ask for.\n",
+            kUsage);
         return 0;
     }
     if (args.size() > 1 || (args.size() == 1 && args[0].starts_with("-"))) {
@@ -32,19 +37,23 @@ int RunCheckContent(const SimArgs& args) {
     }
     const std::string dir = args.empty() ? ContentLoader::DefaultDirectory() : args[0];
     const ContentLoadResult result = ContentLoader::LoadDirectory(dir);
-    if (!result.ok()) {
+    const Resources resources;
+    const std::vector<AudioClips::Clip> missing = AudioClips::Missing(resources);
+    if (!result.ok() || !missing.empty()) {
         for (const ContentError& error : result.errors)
             fmt::print(stderr, "{}\n", error.Text());
-        fmt::print(stderr, "content check failed: {} error{}\n", result.errors.size(),
-                   result.errors.size() == 1 ? "" : "s");
+        for (const AudioClips::Clip& clip : missing)
+            fmt::print(stderr, "no audio clip \"{}\" (played by {})\n", clip.path, clip.asked_by);
+        const std::size_t errors = result.errors.size() + missing.size();
+        fmt::print(stderr, "content check failed: {} error{}\n", errors, errors == 1 ? "" : "s");
         return 1;
     }
     const GameData& data = *result.data;
     fmt::print(
         "content OK: {} stages, {} main story chapters, {} starting skills, {} abilities, {} "
-        "destiny events ({})\n",
+        "destiny events, {} audio clips ({})\n",
         data.GetStageCount(), data.GetMainStoryCount(), data._starting_skills.size(),
-        data._abilities.size(), DestinyEventCount(data), dir);
+        data._abilities.size(), DestinyEventCount(data), AudioClips::Wanted(resources).size(), dir);
     return 0;
 }
 

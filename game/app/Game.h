@@ -11,6 +11,7 @@
 #include "game/app/SceneManager.h"
 #include "game/audio/BGMPlayer.h"
 #include "game/audio/SFXPlayer.h"
+#include "game/audio/SoundSettings.h"
 #include "game/data/GameDataManager.h"
 #include "game/progress/UserDataManager.h"
 #include "platform/ads/AdOutcomePolicy.h"
@@ -64,6 +65,8 @@ class Game {
     SceneManager& scenes() { return scenes_; }
     BGMPlayer& bgm() { return bgm_; }
     SFXPlayer& sfx() { return sfx_; }
+    // The player's volumes, in the save folder; the window loads them, others keep them full.
+    SoundSettings& soundSettings() { return soundSettings_; }
     AdsManager& ads() { return *ads_; }
     // None when the ad settings could not be read: the game then has no ads.
     LocalAdsService* adsService() { return adsService_.get(); }
@@ -96,6 +99,7 @@ class Game {
     UserDataManager userData_;
     BGMPlayer bgm_;
     SFXPlayer sfx_;
+    SoundSettings soundSettings_;
     std::unique_ptr<LocalAdsService> adsService_;
     std::unique_ptr<AdsManager> ads_;
     std::unique_ptr<AdVideoCtrl> adVideo_;

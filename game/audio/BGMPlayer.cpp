@@ -5,6 +5,7 @@
 #include "game/app/SceneTags.h"
 #include "game/audio/BGM_TAGS.h"
 #include "platform/clock/Scheduler.h"
+#include "platform/log/Log.h"
 
 namespace vb {
 
@@ -26,6 +27,7 @@ BGMPlayer::~BGMPlayer() {
 void BGMPlayer::SetBackend(AudioBackend* backend) {
     if (backend_ != nullptr) backend_->CloseSource(source_);
     backend_ = backend;
+    missing_.clear();
     source_ = backend_ != nullptr ? backend_->OpenSource() : 0;
 }
 
@@ -35,12 +37,13 @@ void BGMPlayer::PlayBGM(std::string_view clip, bool loop) {
     loop_ = loop;
     playing_ = true;
     if (backend_ == nullptr) return;
-    AudioBackend::LoadResult loaded = backend_->LoadClip(kPath + clip_);
+    AudioBackend::LoadResult loaded = backend_->LoadStream(kPath + clip_);
     if (loaded.clip == 0) {
+        if (missing_.insert(clip_).second) Log::Warning(loaded.error);
         backend_->Stop(source_);
         return;
     }
-    backend_->Play(source_, loaded.clip, loop, volume_ * _volume_normalize_factor);
+    backend_->Play(source_, loaded.clip, loop, SourceVolume());
 }
 
 void BGMPlayer::PlayBGM() {
@@ -73,8 +76,17 @@ void BGMPlayer::SetVolume(float volume) {
     ApplyVolume();
 }
 
+void BGMPlayer::SetUserVolume(float volume) {
+    user_volume_ = volume;
+    ApplyVolume();
+}
+
+float BGMPlayer::SourceVolume() const {
+    return volume_ * _volume_normalize_factor * user_volume_;
+}
+
 void BGMPlayer::ApplyVolume() {
-    if (backend_ != nullptr) backend_->SetVolume(source_, volume_ * _volume_normalize_factor);
+    if (backend_ != nullptr) backend_->SetVolume(source_, SourceVolume());
 }
 
 void BGMPlayer::EveryFrameWhile(std::function<bool(float dt)> step) {

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -29,7 +30,7 @@ class BGMPlayer {
     void SetBackend(AudioBackend* backend);
 
     // Plays kPath + clip from the start, fading in when the volume is 0; with a backend a
-    // clip it cannot load does not play.
+    // clip it cannot load does not play, and is logged as a warning once.
     void PlayBGM(std::string_view clip, bool loop);
     // Resumes the current clip, with the same fade check.
     void PlayBGM();
@@ -45,6 +46,8 @@ class BGMPlayer {
     float GetVolume() const { return volume_; }
     void SetVolume(float volume);
     float Preferred_volume() const { return _preferred_volume; }
+    // The player's own music volume (0 to 1), over every fade: it scales what is heard.
+    void SetUserVolume(float volume);
     // Raises the volume from 0 to the preferred one over duration seconds, frame by frame on
     // the thread's scheduler; fades running together add up.
     void FadeIn(double duration);
@@ -58,6 +61,7 @@ class BGMPlayer {
   private:
     // The source plays at half the logical volume.
     static constexpr float _volume_normalize_factor = 0.5f;
+    float SourceVolume() const;
     void ApplyVolume();
     // Calls step with the frame time every frame until it answers false.
     void EveryFrameWhile(std::function<bool(float dt)> step);
@@ -65,10 +69,12 @@ class BGMPlayer {
     AudioBackend* backend_ = nullptr;
     AudioBackend::SourceId source_ = 0;
     std::string clip_;
+    std::set<std::string, std::less<>> missing_;
     bool loop_ = false;
     bool playing_ = false;
     float _preferred_volume = 1;
     float volume_ = _preferred_volume;
+    float user_volume_ = 1;
     // Counts the fade-ins and scene changes: a fade-out still running when one comes stops.
     int fadeOutsStopped_ = 0;
     // Fades still running when the player goes find it expired and stop.

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/log/Log.h"
+
 namespace vb {
 
 thread_local SFXPlayer* SFXPlayer::self_ = nullptr;
@@ -40,6 +42,7 @@ void SFXPlayer::PlayEffect(std::string_view name) {
     if (loaded.clip == 0) {
         // Asked once: the backend has said what is missing.
         missing_.emplace(name);
+        Log::Warning(loaded.error);
         return;
     }
     Effect effect{std::string(name), backend_->OpenSource(), 0};
@@ -56,6 +59,20 @@ void SFXPlayer::Remove(AudioBackend::SourceId source) {
     if (it == effects_.end()) return;
     if (backend_ != nullptr) backend_->CloseSource(source);
     effects_.erase(it);
+}
+
+void SFXPlayer::SetVolume(float volume) {
+    _volume = volume;
+    if (backend_ == nullptr) return;
+    for (const Effect& effect : effects_)
+        backend_->SetVolume(effect.source, _volume);
+}
+
+void SFXPlayer::StopEffect(std::string_view name) {
+    const Effect* effect = FindEffect(name);
+    if (effect == nullptr) return;
+    handles_.scheduler().Cancel(effect->ending);
+    Remove(effect->source);
 }
 
 void SFXPlayer::PlayEffectDelayed(std::string_view name, double delay) {

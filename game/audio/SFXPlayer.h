@@ -36,15 +36,20 @@ class SFXPlayer {
     void SetBackend(AudioBackend* backend);
 
     // Plays kPath + name; effects overlap freely, each removed after its clip's length. A
-    // clip the backend cannot load plays nothing, and is not asked for again.
+    // clip the backend cannot load plays nothing, is logged as a warning once, and is not
+    // asked for again.
     void PlayEffect(std::string_view name);
     // Plays it after delay seconds.
     void PlayEffectDelayed(std::string_view name, double delay);
     // The first playing effect of that name, or none.
     const Effect* FindEffect(std::string_view name) const;
+    // Ends the first playing effect of that name at once.
+    void StopEffect(std::string_view name);
     const std::vector<Effect>& effects() const { return effects_; }
 
     float _volume = 1;
+    // Sets _volume, for the effects that are playing too.
+    void SetVolume(float volume);
 
     // Raised with the name of every effect that is asked to start.
     Event<const std::string&> OnPlayEffect;

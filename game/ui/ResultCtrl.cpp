@@ -56,7 +56,10 @@ void ResultCtrl::ClickScreen() {
     } else if (_stageClear && _clicked_cnt == 2) {
         SetTrigger("StageClear");
         anim->Play(kStageClearClip);
-        if (sfx_ != nullptr) sfx_->PlayEffect("StageClear");
+        if (sfx_ != nullptr) {
+            sfx_->StopEffect("Win");
+            sfx_->PlayEffect("StageClear");
+        }
     } else if (_stageClear && _clicked_cnt == 3) {
         SetTrigger("StageClearFinished");
     }

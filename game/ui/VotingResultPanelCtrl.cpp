@@ -55,6 +55,7 @@ bool VotingResultPanelCtrl::AnimPlaying() const {
 
 Routine VotingResultPanelCtrl::Vote(bool win, bool first_time_stage_clear) {
     endCounting_ = ClickDetection->OnClickedEvent.Subscribe([this] { EndCounting(); });
+    if (BGMPlayer* bgm = BGMPlayer::self()) bgm->FadeOut(BGMPlayer::kFadeSeconds);
     co_await WaitUntil{[this] { return !AnimPlaying(); }};
     if (BG) BG->node().SetActive(true);
     if (anim) anim->Play(kOpenClip);

@@ -25,6 +25,9 @@ class AudioBackend {
     // The clip of a resource path such as "Audios/BGM/Stage0"; loading it again gives the
     // same clip.
     virtual LoadResult LoadClip(std::string_view resource_path) = 0;
+    // Like LoadClip, for a long clip such as music: it plays from its file as it goes
+    // instead of from memory. A backend may play only one streamed clip at a time.
+    virtual LoadResult LoadStream(std::string_view resource_path) = 0;
     // In seconds.
     virtual double ClipLength(ClipId clip) const = 0;
 

@@ -23,6 +23,10 @@ class SilentAudioBackend : public AudioBackend {
     SilentAudioBackend& operator=(const SilentAudioBackend&) = delete;
 
     LoadResult LoadClip(std::string_view resource_path) override;
+    // Nothing is decoded here, so a stream is an ordinary clip.
+    LoadResult LoadStream(std::string_view resource_path) override {
+        return LoadClip(resource_path);
+    }
     double ClipLength(ClipId clip) const override;
 
     SourceId OpenSource() override;

@@ -98,4 +98,28 @@ TEST_F(SdlAudioBackendTest, ClipsPlayPauseResumeAndStopPerSource) {
     EXPECT_TRUE(backend->IsPlaying(next));
 }
 
+TEST_F(SdlAudioBackendTest, MusicStreamsOnTheSourceThatLastStartedIt) {
+    const auto stream = backend->LoadStream("Audios/SFX/Beep");
+    ASSERT_NE(stream.clip, 0u) << stream.error;
+    EXPECT_EQ(backend->LoadStream("Audios/SFX/Beep").clip, stream.clip);
+    EXPECT_NEAR(backend->ClipLength(stream.clip), 2.0, 0.01);
+    EXPECT_EQ(backend->LoadStream("Audios/BGM/Nowhere").clip, 0u);
+    const auto music = backend->OpenSource(), other = backend->OpenSource();
+    backend->Play(music, stream.clip, true, 0.5f);
+    EXPECT_TRUE(backend->IsPlaying(music));
+    EXPECT_FALSE(backend->IsPlaying(other));
+    backend->SetVolume(music, 0.25f);
+    EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME / 4);
+    backend->Pause(music);
+    EXPECT_FALSE(backend->IsPlaying(music));
+    backend->Resume(music);
+    EXPECT_TRUE(backend->IsPlaying(music));
+    // The stream moves to the source that starts it next.
+    backend->Play(other, stream.clip, false, 1);
+    EXPECT_FALSE(backend->IsPlaying(music));
+    EXPECT_TRUE(backend->IsPlaying(other));
+    backend->Stop(other);
+    EXPECT_FALSE(Mix_PlayingMusic());
+}
+
 }  // namespace

@@ -94,18 +94,34 @@ TEST(AudioPlayersTest, EffectsOfOneNameOverlapAndEachGoesAfterItsOwnLength) {
     EXPECT_TRUE(f.sfx.effects().empty());
 }
 
-// No clip ships with the game yet: a missing one is silence, not an error.
-TEST(AudioPlayersTest, AMissingEffectPlaysNothingAndLogsNoError) {
+TEST(AudioPlayersTest, AMissingClipPlaysNothingAndIsAWarningOncePerName) {
     AudioFixture f;
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < 3; ++i) {
         f.sfx.PlayEffect("Nowhere");
+        f.bgm.PlayBGM("Gone", true);
+    }
+    f.sfx.PlayEffect("Short");
+    EXPECT_EQ(f.sfx.effects().size(), 1u);
+    EXPECT_FALSE(f.bgm.isPlaying());
+    std::vector<std::string> warnings;
+    for (const LogLine& line : f.log.lines())
+        if (line.level == LogLevel::Warning) warnings.push_back(line.text);
+    EXPECT_EQ(warnings, (std::vector<std::string>{"no audio clip \"Audios/SFX/Nowhere\"",
+                                                  "no audio clip \"Audios/BGM/Gone\""}));
+}
+
+TEST(AudioPlayersTest, AStoppedEffectEndsAtOnceAndOthersOfItsNamePlayOn) {
+    AudioFixture f;
+    f.sfx.PlayEffect("Long");
+    f.sfx.PlayEffect("Long");
+    const AudioBackend::SourceId first = f.sfx.effects()[0].source;
+    f.sfx.StopEffect("Long");
+    ASSERT_EQ(f.sfx.effects().size(), 1u);
+    EXPECT_NE(f.sfx.effects()[0].source, first);
+    EXPECT_FALSE(f.backend.IsPlaying(first));
+    f.sfx.StopEffect("Short");  // none playing: nothing happens
+    f.scheduler.RunFor(1.6, 0.05);
     EXPECT_TRUE(f.sfx.effects().empty());
-    const auto& lines = f.log.lines();
-    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
-                            [](const LogLine& l) {
-                                return l.text.find("Audios/SFX/Nowhere") != std::string::npos;
-                            }),
-              0);
 }
 
 TEST(AudioPlayersTest, ATogglingButtonSoundAlternatesItsFirstTwoNames) {

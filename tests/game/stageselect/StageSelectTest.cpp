@@ -189,5 +189,23 @@ TEST_F(StageSelectTest, TheRecordBookPagesThroughMessageAcceptAndRejectResults) 
     EXPECT_FALSE(map.destinyPageGuide.destinyPrevBtn.node().activeSelf());
 }
 
+TEST_F(StageSelectTest, TheSettingsChangeTheVolumesAndKeepThemInTheirOwnFile) {
+    Open();
+    auto* scene = dynamic_cast<StageSelectScene*>(f.game->scenes().ActiveScene());
+    ASSERT_NE(scene, nullptr);
+    SettingsCtrl& settings = scene->settings;
+    settings.ShowSettings(true);
+    ui::Node& music = *settings.Settings.FindDeep("MusicVolume");
+    for (int i = 0; i < 3; ++i)
+        ASSERT_TRUE(music.FindDeep("Minus")->Get<ui::Button>()->Submit());
+    ASSERT_TRUE(music.FindDeep("Plus")->Get<ui::Button>()->Submit());
+    EXPECT_EQ(settings.VolumeValue[SoundSettings::MUSIC]->text, "80%");
+    EXPECT_EQ(settings.VolumeValue[SoundSettings::MASTER]->text, "100%");
+    EXPECT_EQ(f.game->soundSettings().Get(SoundSettings::MUSIC), 8);
+    const std::string file = f.game->gameData()._data_folder + "/SoundSettings.json";
+    EXPECT_NE(f.game->files().ReadFile(file).value_or("").find("\"music\": 8"),
+              std::string::npos);
+}
+
 }  // namespace
 }  // namespace vb

@@ -56,6 +56,23 @@ TEST_F(VotingResultPanelTest, CountsBothTotalsFrameByFrameThenShowsTheWinner) {
     EXPECT_TRUE(Played("Counting"));
 }
 
+TEST_F(VotingResultPanelTest, OpeningFadesTheStageMusicOutAndTheResultBringsItsOwn) {
+    game->bgm().PlayBGM("Stage0", true);
+    VotingResultPanelCtrl& panel = Show(300, 100);
+    Run(0.15);
+    EXPECT_GT(game->bgm().GetVolume(), 0.0f);
+    EXPECT_LT(game->bgm().GetVolume(), 1.0f);
+    Run(0.3);
+    EXPECT_EQ(game->bgm().GetVolume(), 0.0f);
+    EXPECT_EQ(game->bgm().CurrentClip(), "Stage0");
+    Run(2);
+    panel.ClickDetection->Click();
+    Run(1.6);
+    EXPECT_EQ(game->bgm().CurrentClip(), "Victory");
+    Run(0.3);
+    EXPECT_EQ(game->bgm().GetVolume(), 1.0f);  // faded in from silence
+}
+
 TEST_F(VotingResultPanelTest, ATieIsADefeatWithItsSoundAndMusicAndTheFirstTapShowsTheConfirm) {
     VotingResultPanelCtrl& panel = Show(100, 100);
     Run(2);
@@ -101,7 +118,10 @@ TEST_F(VotingResultPanelTest, AFirstClearShowsTheConfirmOnlyWhenTheStageClearSeq
     Run(0.5);
     EXPECT_EQ(ConfirmScale(panel), 0);
     EXPECT_TRUE(Played("Win"));
+    // The packaged "Win" lasts longer than that: the second tap cuts it short.
+    EXPECT_NE(game->sfx().FindEffect("Win"), nullptr);
     panel.ClickDetection->Click();
+    EXPECT_EQ(game->sfx().FindEffect("Win"), nullptr);
     EXPECT_TRUE(Played("StageClear"));
     panel.ClickDetection->Click();
     panel.ClickDetection->Click();  // nothing more
