@@ -79,10 +79,21 @@ TEST(CreditsTest, EveryFontTheGameLoadsHasAnEntry) {
 
 TEST(CreditsTest, EveryLicenceNamedHasItsText) {
     const auto credits = Credits();
-    for (const char* list : {"assets", "fonts"}) {
+    for (const char* list : {"assets", "fonts", "soundfonts"}) {
         for (const auto& entry : credits[list]) {
             const fs::path text = kAssets / "licenses" / (entry.value("license", "") + ".txt");
             EXPECT_TRUE(fs::exists(text) && fs::file_size(text) > 200) << text;
         }
+    }
+}
+
+// The music was rendered with these: each is credited with its own copyright notice.
+TEST(CreditsTest, EverySoundfontHasItsNotice) {
+    const auto credits = Credits();
+    ASSERT_FALSE(credits["soundfonts"].empty());
+    for (const auto& entry : credits["soundfonts"]) {
+        EXPECT_TRUE(Complete(entry)) << entry.dump();
+        const fs::path notice = kAssets / "licenses" / (entry.value("name", "") + ".txt");
+        EXPECT_TRUE(fs::exists(notice) && fs::file_size(notice) > 200) << notice;
     }
 }
