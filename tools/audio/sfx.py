@@ -81,15 +81,13 @@ def at(x, seconds):
 
 
 def dice(rng):
-    # A die on a wooden board: two or three knocks, each a bright click on a hollow body.
-    out = []
-    for k, (when, level) in enumerate([(0.0, 1.0), (0.09, 0.55), (0.16, 0.3)]):
-        body = modes(0.25, [(f * rng.uniform(0.97, 1.03), a, d) for f, a, d in
-                            [(420, 0.6, 0.05), (910, 0.8, 0.03), (1630, 0.5, 0.02),
-                             (2750, 0.35, 0.012)]])
-        click = bandpass(noise(rng, 0.25), 1500, 6000) * env(t_axis(0.25), 0.0005, 0.004)
-        out.append(at((body + 0.6 * click) * level, when))
-    return mix(*out)
+    # A die touching the wooden board: one bright click on a hollow body. It plays at every
+    # contact, so a roll's bounces make the rattle.
+    body = modes(0.16, [(f * rng.uniform(0.97, 1.03), a, d) for f, a, d in
+                        [(420, 0.6, 0.04), (910, 0.8, 0.025), (1630, 0.5, 0.015),
+                         (2750, 0.35, 0.01)]])
+    click = bandpass(noise(rng, 0.16), 1500, 5000) * env(t_axis(0.16), 0.0005, 0.003)
+    return body + 0.5 * click
 
 
 def counting(rng):
