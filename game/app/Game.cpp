@@ -18,11 +18,11 @@ Game::Game(std::shared_ptr<const GameData> data, Config config)
       gameDataManager_(std::move(data)),
       userData_(*files_, gameDataManager_.Data()),
       sfx_(scheduler_),
-      soundSettings_(*files_,
-                     (std::filesystem::path(gameDataManager_.Data()._data_folder) /
-                      SoundSettings::kFile)
-                         .string(),
-                     bgm_, sfx_),
+      soundSettings_(
+          *files_,
+          (std::filesystem::path(gameDataManager_.Data()._data_folder) / SoundSettings::kFile)
+              .string(),
+          bgm_, sfx_),
       scenes_(scheduler_,
               [this](const std::string& name) { return GameScenes::Make(*this, name); }),
       gameManager_(*this) {

@@ -40,7 +40,8 @@ void SettingsCtrl::StepVolume(SoundSettings::Volume volume, int by) {
 }
 
 void SettingsCtrl::ShowVolume(SoundSettings::Volume volume) {
-    VolumeValue[static_cast<std::size_t>(volume)]->text = fmt::format("{}%", sound_.Get(volume) * 100 / SoundSettings::kFull);
+    VolumeValue[static_cast<std::size_t>(volume)]->text =
+        fmt::format("{}%", sound_.Get(volume) * 100 / SoundSettings::kFull);
 }
 
 void SettingsCtrl::ShowSettings(bool show) {

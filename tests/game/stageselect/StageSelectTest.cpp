@@ -203,8 +203,7 @@ TEST_F(StageSelectTest, TheSettingsChangeTheVolumesAndKeepThemInTheirOwnFile) {
     EXPECT_EQ(settings.VolumeValue[SoundSettings::MASTER]->text, "100%");
     EXPECT_EQ(f.game->soundSettings().Get(SoundSettings::MUSIC), 8);
     const std::string file = f.game->gameData()._data_folder + "/SoundSettings.json";
-    EXPECT_NE(f.game->files().ReadFile(file).value_or("").find("\"music\": 8"),
-              std::string::npos);
+    EXPECT_NE(f.game->files().ReadFile(file).value_or("").find("\"music\": 8"), std::string::npos);
 }
 
 }  // namespace
