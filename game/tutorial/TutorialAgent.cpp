@@ -42,7 +42,7 @@ void TutorialAgent::SetupImage() {
     DoPingPong(currentTutorial->GetPingPongTransform());
 }
 
-int TutorialAgent::CreateTeachImageChild(const ui::Node& image) {
+int TutorialAgent::CreateTeachImageChild(ui::Node& image) {
     return manager_.AddHighlightCopy(image);
 }
 

@@ -33,7 +33,7 @@ class TutorialAgent {
 
     // Highlights under the tutorial layer. Each returns a handle that stays valid while
     // the highlight lives, whatever else is added or removed meanwhile.
-    int CreateTeachImageChild(const ui::Node& image);
+    int CreateTeachImageChild(ui::Node& image);
     int CreateTeachImageChild(const TeachRect& rect);
     int CreateTeachImageChild(const std::string& picture, Vector2 position, Vector2 size);
     // An unknown or removed handle does nothing.

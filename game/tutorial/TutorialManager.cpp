@@ -1,5 +1,7 @@
 #include "game/tutorial/TutorialManager.h"
 
+#include <algorithm>
+
 #include "game/app/Game.h"
 #include "game/board/Board.h"
 #include "game/board/Tile.h"
@@ -25,6 +27,19 @@
 
 namespace vb {
 
+namespace {
+// A panel's backdrop (its first child, filling it) stands for the panel: lifting the
+// backdrop alone would hide the panel's texts and buttons under it.
+ui::Node& Whole(ui::Node& image) {
+    ui::Node* parent = image.parent();
+    if (parent && parent->parent() && parent->child(0) == &image &&
+        image.size() == parent->size() && image.position() == Vector2{})
+        return *parent;
+    return image;
+}
+
+}  // namespace
+
 thread_local TutorialManager* TutorialManager::self_ = nullptr;
 
 TutorialManager* TutorialManager::self() {
@@ -45,6 +60,9 @@ TutorialManager::TutorialManager(Game& game, Tweener& tweener, const StageData* 
     TeachImage.SetActive(false);
     dialogue_ =
         std::make_unique<TutorialDialogueManager>(game.scheduler(), game.templates(), &root());
+    ui::Canvas& box = dialogue_->root().Add<ui::Canvas>();
+    box.overrideSorting = true;
+    box.sortingOrder = kDialogueOrder;
     stageStart_ = std::make_unique<TutorialAgent_StageStart>(*this);
     electoral_ = std::make_unique<TutorialAgent_Electoral>(*this);
     core_ = std::make_unique<TutorialAgent_Core>(*this);
@@ -56,6 +74,7 @@ TutorialManager::TutorialManager(Game& game, Tweener& tweener, const StageData* 
 }
 
 TutorialManager::~TutorialManager() {
+    RemoveHighlights();
     for (Scheduler::Handle pulse : pulses_)
         tweener_.Kill(pulse);
     if (self_ == this) self_ = nullptr;
@@ -125,20 +144,42 @@ ui::Node& TutorialManager::NewHighlight() {
     return *added;
 }
 
-int TutorialManager::AddHighlightCopy(const ui::Node& image) {
-    ui::Node& copy = NewHighlight();
-    if (const ui::Image* look = image.Get<ui::Image>()) {
-        ui::Image& to = copy.Add<ui::Image>();
-        to.sprite = look->sprite;
-        to.color = look->color;
-        to.fillAmount = look->fillAmount;
-    }
-    copy.SetSize(image.size());
-    copy.SetScale(image.scale());
-    const Vector2 world = image.WorldTransform().Apply({});
+// The element itself is raised above the shade, children included, so it shows live
+// (texts, pulse) and takes its own taps; the highlight is a glow behind it on the layer.
+int TutorialManager::AddHighlightCopy(ui::Node& image) {
+    ui::Node& whole = Whole(image);
+    ui::Node& glow = NewHighlight();
+    glow.SetSize({whole.size().x + kGlowMargin, whole.size().y + kGlowMargin});
+    glow.SetScale(whole.scale());
+    const Vector2 world = whole.WorldTransform().Apply({});
     if (auto inverse = TeachImage.WorldTransform().Inverse())
-        copy.SetPosition(inverse->Apply(world));
+        glow.SetPosition(inverse->Apply(world));
+    Raise(whole, next_highlight_);
     return next_highlight_++;
+}
+
+void TutorialManager::Raise(ui::Node& node, int handle) {
+    Lift lift{node.Ref()};
+    if (const ui::Canvas* own = node.Get<ui::Canvas>())
+        lift = {node.Ref(), own->enabled, own->overrideSorting, own->sortingOrder};
+    ui::Canvas& canvas = node.Add<ui::Canvas>();
+    canvas.enabled = true;
+    canvas.overrideSorting = true;
+    canvas.sortingOrder = std::max(canvas.sortingOrder, kLiftedOrder);
+    lifts_[handle] = lift;
+}
+
+void TutorialManager::Lower(int handle) {
+    auto it = lifts_.find(handle);
+    if (it == lifts_.end()) return;
+    const Lift& lift = it->second;
+    if (ui::Node* node = lift.node.get()) {
+        ui::Canvas& canvas = node->Add<ui::Canvas>();
+        canvas.enabled = lift.enabled;
+        canvas.overrideSorting = lift.overrideSorting;
+        canvas.sortingOrder = lift.sortingOrder;
+    }
+    lifts_.erase(it);
 }
 
 int TutorialManager::AddHighlight(const std::string& picture, Vector2 position, Vector2 size) {
@@ -154,11 +195,14 @@ void TutorialManager::RemoveHighlight(int handle) {
     if (it == highlights_.end()) return;
     if (ui::Node* node = it->second.get()) node->Destroy();
     highlights_.erase(it);
+    Lower(handle);
 }
 
 void TutorialManager::RemoveHighlights() {
     TeachImage.DestroyChildren(1);
     highlights_.clear();
+    while (!lifts_.empty())
+        Lower(lifts_.begin()->first);
 }
 
 int TutorialManager::DoPingPong(ui::Node* target) {

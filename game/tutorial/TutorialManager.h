@@ -59,8 +59,12 @@ class TutorialManager : public ui::View {
   public:
     static constexpr const char* kTemplate = "Tutorial/TutorialLayer";
     static constexpr int kSortingOrder = 20;
+    // A highlighted element is raised whole above the shade, and the lesson's box above it.
+    static constexpr int kLiftedOrder = kSortingOrder + 1;
+    static constexpr int kDialogueOrder = kSortingOrder + 2;
     static constexpr float kPulseScale = 1.1f;
     static constexpr double kPulseSeconds = 0.7;
+    static constexpr float kGlowMargin = 24;
 
     // stage is none in the starting-skill scene.
     TutorialManager(Game& game, Tweener& tweener, const StageData* stage);
@@ -100,7 +104,7 @@ class TutorialManager : public ui::View {
     TutorialAgent_Ability& ability() { return *ability_; }
 
     // The agents' highlights and pulse (TutorialAgent's helpers).
-    int AddHighlightCopy(const ui::Node& image);
+    int AddHighlightCopy(ui::Node& image);
     int AddHighlight(const std::string& picture, Vector2 position, Vector2 size);
     void RemoveHighlight(int handle);
     void RemoveHighlights();
@@ -110,7 +114,16 @@ class TutorialManager : public ui::View {
     std::size_t HighlightCount() const { return TeachImage.childCount() - 1; }
 
   private:
+    // An element raised above the shade and how its own layer was set before.
+    struct Lift {
+        ui::NodeRef node;
+        bool enabled = false;
+        bool overrideSorting = false;
+        int sortingOrder = 0;
+    };
     ui::Node& NewHighlight();
+    void Raise(ui::Node& node, int handle);
+    void Lower(int handle);
     void AttachAgents(Board& board);
 
     UserDataManager& user_;
@@ -120,6 +133,7 @@ class TutorialManager : public ui::View {
     ui::Templates& templates_;
     std::unique_ptr<TutorialDialogueManager> dialogue_;
     std::map<int, ui::NodeRef> highlights_;
+    std::map<int, Lift> lifts_;
     int next_highlight_ = 1;
     int ping_pong_id_ = 0;
     std::optional<TutorialType> showing_;

@@ -36,7 +36,10 @@ TEST_F(ElectoralLessonsTest, AFreeSquareTeachesOccupyOverItsPanelUntilTheConfirm
     EXPECT_EQ(Agent().previousTutorial, &Agent().occupyActivity);
     // The panel's background and the square's box.
     ASSERT_EQ(TM().HighlightCount(), 2u);
-    EXPECT_EQ(TM().TeachImage.child(1)->size(), panel->BG->node().size());
+    // A glow round the panel, which is raised above the shade.
+    const Vector2 bg = panel->BG->node().size();
+    EXPECT_EQ(TM().TeachImage.child(1)->size(),
+              (Vector2{bg.x + TutorialManager::kGlowMargin, bg.y + TutorialManager::kGlowMargin}));
     EXPECT_EQ(TM().TeachImage.child(2)->position(), (Vector2{0, -18}));
     EXPECT_EQ(TM().TeachImage.child(2)->size(), (Vector2{300, 220}));
     ReadToEnd();

@@ -36,7 +36,9 @@ TEST(StartingSkillsLesson, IsTaughtAfterTheEntryTransitionOnTheTitlePlateAndOnly
     EXPECT_EQ(scene.lesson().previousTutorial, &scene.lesson().startinSkillsActivity);
     TutorialManager& tm = scene.tutorial();
     ASSERT_EQ(tm.HighlightCount(), 1u);
-    EXPECT_EQ(tm.TeachImage.child(1)->size(), scene.skills().TitlePlate.size());
+    const Vector2 plate = scene.skills().TitlePlate.size();
+    EXPECT_EQ(tm.TeachImage.child(1)->size(), (Vector2{plate.x + TutorialManager::kGlowMargin,
+                                                       plate.y + TutorialManager::kGlowMargin}));
     TutorialDialogueManager& box = tm.dialogue();
     int ended = 0;
     Subscription end = box.OnDialogueEndedEvent.Subscribe([&] { ++ended; });

@@ -28,10 +28,9 @@ TEST_F(TutorialAgentTest, ALessonShowsItsCopyAndPulseAndIsRecordedWhenItsDialogu
     EXPECT_TRUE(TM().TeachImage.activeSelf());
     EXPECT_TRUE(Box().Dialogue.activeSelf());
     ASSERT_EQ(Highlights(), 1u);
-    const ui::Node& copy = *TM().TeachImage.child(1);
-    EXPECT_EQ(copy.Get<ui::Image>()->sprite, "Sprites/UI/Target");
-    EXPECT_EQ(copy.position(), (Vector2{300, -120}));
-    EXPECT_EQ(copy.size(), (Vector2{80, 40}));
+    const ui::Node& glow = *TM().TeachImage.child(1);
+    EXPECT_EQ(glow.position(), (Vector2{300, -120}));
+    EXPECT_GT(glow.size().x, 80);
     Run(0.35);
     EXPECT_NEAR(target->scale().x, 1.05f, 0.01f);
     Run(0.35);
@@ -69,6 +68,45 @@ TEST_F(TutorialAgentTest, AskingForAnotherLessonFinishesTheShownOneFirst) {
     EXPECT_EQ(DoneLines(), (std::vector<std::string>{"DONE STORY", "DONE DESTINY"}));
 }
 
+// Where a node comes in the drawing order, -1 when it is not drawn.
+int DrawnAt(ui::UIModel& model, const ui::Node* node) {
+    const auto items = model.DrawOrder();
+    for (std::size_t i = 0; i < items.size(); ++i)
+        if (items[i].node == node) return static_cast<int>(i);
+    return -1;
+}
+
+TEST_F(TutorialAgentTest, AHighlightedPanelIsRaisedWholeAboveTheShadeAndTakesItsTaps) {
+    ui::Node& panel = UI().root().CreateChild("Panel");
+    panel.SetSize({400, 300});
+    ui::Node& bg = panel.CreateChild("BG");
+    bg.SetSize({400, 300});
+    bg.Add<ui::Image>();
+    ui::Node& title = panel.CreateChild("Title");
+    title.Add<ui::Text>().text = "選區核心";
+    ui::Node& confirm = panel.CreateChild("ConfirmBtn");
+    confirm.SetPosition({0, -100});
+    confirm.SetSize({200, 80});
+    confirm.Add<ui::Image>();
+    int pressed = 0;
+    confirm.Add<ui::Button>().onClick.Add([&] { ++pressed; });
+    ui::Node& label = confirm.CreateChild("Label");
+    label.Add<ui::Text>().text = "確定";
+    first.target = &bg;
+
+    ui::UIModel& model = game->ui();
+    const ui::Node* shade = TM().TeachImage.child(0);
+    agent.TeachActivity(first);
+    for (const ui::Node* part : {&bg, &title, &label})
+        EXPECT_GT(DrawnAt(model, part), DrawnAt(model, shade)) << part->name();
+    EXPECT_LT(DrawnAt(model, &label), DrawnAt(model, &Box().Dialogue));
+    EXPECT_TRUE(model.Click({0, -100}));
+    EXPECT_EQ(pressed, 1);
+
+    agent.TeachActivity(second);  // ends the first: the panel goes back under the shade
+    EXPECT_LT(DrawnAt(model, &title), DrawnAt(model, shade));
+}
+
 TEST_F(TutorialAgentTest, HighlightHandlesStayValidWhenOthersGo) {
     const int a = agent.CreateTeachImageChild(TeachRect{1, 2, 30, 40});
     const int b = agent.CreateTeachImageChild(*target);
@@ -79,7 +117,7 @@ TEST_F(TutorialAgentTest, HighlightHandlesStayValidWhenOthersGo) {
     agent.DestroyTeachImageChild(a);
     agent.DestroyTeachImageChild(c);
     ASSERT_EQ(Highlights(), 1u);
-    EXPECT_EQ(TM().TeachImage.child(1)->Get<ui::Image>()->sprite, "Sprites/UI/Target");
+    EXPECT_EQ(TM().TeachImage.child(1)->position(), target->position());
     for (int unknown : {0, -1, a, 99})
         agent.DestroyTeachImageChild(unknown);
     EXPECT_EQ(Highlights(), 1u);
