@@ -97,6 +97,12 @@ void GameWindow::ConnectGestures() {
     tap_ = gestures_.OnTap.Subscribe([this](Vector2 point) {
         if (model_ && Letterbox::OnCanvas(point)) model_->Click(point);
     });
+    drag_ = gestures_.OnDrag.Subscribe([this](Vector2 delta, Vector2 point, bool) {
+        if (model_) model_->Drag(point, delta);
+    });
+    dragEnd_ = gestures_.OnDragEnd.Subscribe([this] {
+        if (model_) model_->EndDrag();
+    });
 }
 
 ScrollAndPinch* GameWindow::BoardScroll() {

@@ -96,6 +96,8 @@ class GameWindow {
     Letterbox letterbox_;
     ui::UIModel* model_ = nullptr;  // while events are pumped
     Subscription tap_;
+    Subscription drag_;
+    Subscription dragEnd_;
 };
 
 }  // namespace vb

@@ -81,14 +81,20 @@ void GestureTracker::Up(PointerId id, Vector2 point) {
     const bool tap = tap_start_.has_value() && touches_.size() == 1;
     std::erase_if(touches_, [&](const Touch& t) { return t.id == id; });
     tap_start_.reset();
-    if (touches_.empty()) dragging_ = false;
+    if (touches_.empty()) EndDrag();
     if (tap) OnTap.Invoke(point);
 }
 
 void GestureTracker::CancelAll() {
     touches_.clear();
     tap_start_.reset();
+    EndDrag();
+}
+
+void GestureTracker::EndDrag() {
+    if (!dragging_) return;
     dragging_ = false;
+    OnDragEnd.Invoke();
 }
 
 }  // namespace vb

@@ -39,12 +39,15 @@ class GestureTracker {
     Event<Vector2> OnTap;
     // (movement since the last drag report, pointer position, started on the UI).
     Event<Vector2, Vector2, bool> OnDrag;
+    // A drag has ended: its pointer came up or the pointers were lost.
+    Event<> OnDragEnd;
     // (centre, distance now / distance before, turn in degrees counter-clockwise).
     Event<Vector2, float, float> OnPinch;
 
   private:
     Touch* Find(PointerId id);
     void ReportPinch(const Touch& moved, Vector2 before);
+    void EndDrag();
 
     std::vector<Touch> touches_;
     std::optional<Vector2> tap_start_;  // while the only pointer may still be a tap

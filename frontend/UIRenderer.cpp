@@ -51,6 +51,20 @@ ui::Color Multiply(ui::Color a, ui::Color b) {
     return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
 }
 
+// The pixels a mask lets through: the box round its rect on screen.
+SDL_Rect MaskBox(const ui::Node& mask, const ui::Affine2D& canvas) {
+    const Vector2 half{mask.size().x / 2, mask.size().y / 2};
+    const Quad q = Painter::RectQuad(canvas * mask.WorldTransform(), {-half.x, -half.y}, half);
+    float x0 = q[0].x, y0 = q[0].y, x1 = q[0].x, y1 = q[0].y;
+    for (const Vector2& p : q) {
+        x0 = std::min(x0, p.x), y0 = std::min(y0, p.y);
+        x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+    }
+    const int left = static_cast<int>(std::floor(x0)), top = static_cast<int>(std::floor(y0));
+    return {left, top, static_cast<int>(std::ceil(x1)) - left,
+            static_cast<int>(std::ceil(y1)) - top};
+}
+
 }  // namespace
 
 float UIRenderer::StretchOf(const ui::Affine2D& m) {
@@ -76,8 +90,25 @@ void UIRenderer::AddParts(ui::UIModel& model, const Letterbox& letterbox,
 }
 
 void UIRenderer::DrawItem(const ui::DrawItem& item, const ui::Affine2D& canvas) {
-    const ui::Node& node = *item.node;
     if (item.alpha <= 0) return;
+    if (item.mask == nullptr) {
+        DrawNode(item, canvas);
+        return;
+    }
+    // Inside the mask and inside whatever clip the frame is drawn under already.
+    SDL_Renderer* r = painter_.renderer();
+    const bool clipped = SDL_RenderIsClipEnabled(r);
+    SDL_Rect before{};
+    SDL_RenderGetClipRect(r, &before);
+    SDL_Rect box = MaskBox(*item.mask, canvas);
+    if (clipped && !SDL_IntersectRect(&before, &box, &box)) return;
+    SDL_RenderSetClipRect(r, &box);
+    DrawNode(item, canvas);
+    SDL_RenderSetClipRect(r, clipped ? &before : nullptr);
+}
+
+void UIRenderer::DrawNode(const ui::DrawItem& item, const ui::Affine2D& canvas) {
+    const ui::Node& node = *item.node;
     const ui::Affine2D toPixels = canvas * node.WorldTransform();
     const float pixelScale = StretchOf(toPixels);
     if (const auto* image = node.Get<ui::Image>(); image && image->enabled) {

@@ -60,6 +60,7 @@ class UIRenderer {
 
   private:
     void DrawItem(const ui::DrawItem& item, const ui::Affine2D& canvas);
+    void DrawNode(const ui::DrawItem& item, const ui::Affine2D& canvas);
     // The sprite copied at the size it is shown upright, when the cache has one.
     SDL_Texture* ScaledCopy(std::string_view sprite, const Quad& quad);
     void DrawImage(const ui::Node& node, const ui::Image& image, float alpha,

@@ -146,6 +146,7 @@ std::shared_ptr<Node> Node::Clone() const {
     copy->size_ = size_;
     copy->scale_ = scale_;
     copy->rotation_ = rotation_;
+    copy->masks_ = masks_;
     copy->animatorClips_ = animatorClips_;
     CopyPartsTo(*copy);
     // A fresh copy has no parent and no other children: nothing AddChild guards against.

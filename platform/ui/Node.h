@@ -62,6 +62,10 @@ class Node : public std::enable_shared_from_this<Node> {
     Affine2D LocalTransform() const { return Affine2D::TRS(position_, rotation_, scale_); }
     Affine2D WorldTransform() const;
 
+    // A mask clips the drawing and the taps of its descendants to its own rect.
+    bool masksChildren() const { return masks_; }
+    void SetMasksChildren(bool masks) { masks_ = masks; }
+
     Node* parent() const { return parent_; }
     const std::vector<std::shared_ptr<Node>>& children() const { return children_; }
     size_t childCount() const { return children_.size(); }
@@ -127,6 +131,7 @@ class Node : public std::enable_shared_from_this<Node> {
     std::string name_;
     bool active_ = true;
     bool destroyed_ = false;
+    bool masks_ = false;
     Vector2 position_;
     Vector2 size_;
     Vector2 scale_{1, 1};

@@ -20,8 +20,8 @@ constexpr int kMaxDepth = 64;
 constexpr float kMaxCoordinate = 100000;
 constexpr float kMaxScale = 1000;
 
-const Keys kNodeKeys{"name",  "active", "position", "size",        "scale",    "rotation", "text",
-                     "image", "button", "canvas",   "canvasGroup", "animator", "children"};
+const Keys kNodeKeys{"name", "active", "position", "size",   "scale",       "rotation", "mask",
+                     "text", "image",  "button",   "canvas", "canvasGroup", "animator", "children"};
 const Keys kTextKeys{"text", "fontSize", "color",         "align",
                      "bold", "face",     "raycastTarget", "enabled"};
 const Keys kImageKeys{"sprite", "color", "fillAmount", "raycastTarget", "enabled"};
@@ -147,7 +147,8 @@ class Reader {
         bool active = true;
         Vector2 position, size, scale{1, 1};
         float rotation = 0;
-        const bool ok = Get(j, path, "active", active) &&
+        bool mask = false;
+        const bool ok = Get(j, path, "active", active) && Get(j, path, "mask", mask) &&
                         Get(j, path, "position", position, -kMaxCoordinate, kMaxCoordinate) &&
                         Get(j, path, "size", size, 0, kMaxCoordinate) &&
                         Get(j, path, "scale", scale, -kMaxScale, kMaxScale) &&
@@ -157,6 +158,7 @@ class Reader {
         node.SetSize(size);
         node.SetScale(scale);
         node.SetRotation(rotation);
+        node.SetMasksChildren(mask);
         return ok;
     }
 

@@ -20,12 +20,13 @@ bool LiftsOut(const Node& node) {
 // Adds the node's active subtree to layers[layer]; lifted-out subtrees open their own layers.
 void Collect(Node& node, DrawItem inherited, size_t layer, std::vector<Layer>& layers) {
     if (!node.activeSelf() || node.destroyed()) return;
-    DrawItem item{&node, inherited.alpha, inherited.raycasts};
+    DrawItem item{&node, inherited.alpha, inherited.raycasts, inherited.mask};
     if (const auto* group = node.Get<CanvasGroup>(); group && group->enabled) {
         item.alpha *= group->alpha;
         item.raycasts = item.raycasts && group->blocksRaycasts;
     }
     layers[layer].items.push_back(item);
+    if (node.masksChildren()) item.mask = &node;
     for (const auto& child : node.children()) {
         size_t target = layer;
         if (LiftsOut(*child)) {
@@ -119,7 +120,8 @@ std::vector<DrawItem> UIModel::DrawOrder() {
 HitResult UIModel::HitTest(Vector2 point) {
     const auto items = DrawOrder();
     for (auto it = items.rbegin(); it != items.rend(); ++it) {
-        if (it->raycasts && CatchesTaps(*it->node) && Contains(*it->node, point)) {
+        if (it->raycasts && CatchesTaps(*it->node) && Contains(*it->node, point) &&
+            (it->mask == nullptr || Contains(*it->mask, point))) {
             return {it->node, HandlerOf(it->node)};
         }
     }
@@ -129,6 +131,42 @@ HitResult UIModel::HitTest(Vector2 point) {
 bool UIModel::Click(Vector2 point) {
     Button* button = HitTest(point).button;
     return button && button->Press();
+}
+
+int UIModel::AddDragTarget(DragTarget target) {
+    dragTargets_[nextDragTarget_] = std::move(target);
+    return nextDragTarget_++;
+}
+
+void UIModel::RemoveDragTarget(int handle) {
+    dragTargets_.erase(handle);
+    if (dragging_ == handle) dragging_ = 0;
+}
+
+void UIModel::Drag(Vector2 point, Vector2 delta) {
+    if (dragging_ == 0) {
+        for (auto it = dragTargets_.rbegin(); it != dragTargets_.rend(); ++it) {
+            const Node* area = it->second.area.get();
+            if (area && area->activeInHierarchy() && Contains(*area, point)) {
+                dragging_ = it->first;
+                break;
+            }
+        }
+        if (dragging_ == 0) {
+            dragging_ = kNoTarget;  // a drag that began on nothing draggable stays so
+            return;
+        }
+        // A copy: the target may remove itself while it is told.
+        if (auto begin = dragTargets_[dragging_].dragging) begin(true);
+    }
+    auto it = dragTargets_.find(dragging_);
+    if (it != dragTargets_.end() && it->second.moved) it->second.moved(delta);
+}
+
+void UIModel::EndDrag() {
+    auto it = dragTargets_.find(dragging_);
+    dragging_ = 0;
+    if (it != dragTargets_.end() && it->second.dragging) it->second.dragging(false);
 }
 
 }  // namespace vb::ui

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,12 +20,13 @@ struct HitResult {
     Button* button = nullptr;
 };
 
-// One node to draw, with the product of its CanvasGroups' alphas, and whether
-// taps can reach it.
+// One node to draw, with the product of its CanvasGroups' alphas, whether taps can reach
+// it, and the nearest mask above it (its drawing and taps stay inside that mask's rect).
 struct DrawItem {
     Node* node = nullptr;
     float alpha = 1;
     bool raycasts = true;
+    Node* mask = nullptr;
 };
 
 // The game's UI: its canvases (root nodes with a Canvas part), the order they are
@@ -58,11 +61,30 @@ class UIModel {
     // A tap: hit test, then a pointer press on the button found. True when it fired.
     bool Click(Vector2 point);
 
+    // Something that follows a finger dragged across its area (a scrolled map or list):
+    // moved gets each movement, dragging true as a drag over it starts and false as it ends.
+    struct DragTarget {
+        NodeRef area;
+        std::function<void(Vector2)> moved;
+        std::function<void(bool)> dragging;
+    };
+    int AddDragTarget(DragTarget target);
+    void RemoveDragTarget(int handle);
+    // The pointer at point has moved by delta in a drag; the first move of a drag goes to the
+    // newest target whose area, shown, holds the point, and the rest of the drag with it.
+    void Drag(Vector2 point, Vector2 delta);
+    void EndDrag();
+
     // From logical pixels with the origin top left and y down.
     static Vector2 FromTopLeft(Vector2 p) { return {p.x - kWidth / 2, kHeight / 2 - p.y}; }
 
   private:
     std::vector<std::shared_ptr<Node>> roots_;
+    std::map<int, DragTarget> dragTargets_;
+    int nextDragTarget_ = 1;
+    // The target of the drag under way: 0 before a drag, kNoTarget for a drag on nothing.
+    static constexpr int kNoTarget = -1;
+    int dragging_ = 0;
     static thread_local UIModel* self_;
 };
 

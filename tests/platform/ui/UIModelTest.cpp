@@ -158,5 +158,48 @@ TEST(UIModel, DrawOrderSortsLayersAndMultipliesGroupAlpha) {
     EXPECT_FLOAT_EQ(model.DrawOrder().back().alpha, 0.25f);
 }
 
+TEST(UIModel, AClippingNodeKeepsTheTapsOfWhatLiesOutsideItFromItsChildren) {
+    UIModel model;
+    Node& screen = model.CreateCanvas("Screen");
+    Node& strip = AddBox(screen, "Strip", {0, 0}, {400, 100});
+    strip.SetMasksChildren(true);
+    int presses = 0;
+    AddButton(strip, "Wide", {0, 0}, {1000, 80}).onClick.Add([&] { ++presses; });
+    EXPECT_TRUE(model.Click({150, 0}));
+    EXPECT_FALSE(model.Click({350, 0}));  // on the button, outside the strip
+    EXPECT_EQ(presses, 1);
+    for (const DrawItem& item : model.DrawOrder())
+        EXPECT_EQ(item.mask, item.node->name() == "Wide" ? &strip : nullptr) << item.node->name();
+}
+
+TEST(UIModel, ADragGoesToTheNewestTargetUnderItsStartUntilItEnds) {
+    UIModel model;
+    Node& screen = model.CreateCanvas("Screen");
+    Node& map = AddBox(screen, "Map", {0, 0}, {UIModel::kWidth, UIModel::kHeight});
+    Node& list = AddBox(screen, "List", {300, 0}, {400, 400});
+    std::vector<std::string> seen;
+    auto target = [&](Node& area, std::string name) {
+        return model.AddDragTarget(
+            {area.Ref(),
+             [&seen, name](Vector2 d) { seen.push_back(name + std::to_string(int(d.y))); },
+             [&seen, name](bool on) { seen.push_back(name + (on ? "+" : "-")); }});
+    };
+    target(map, "map");
+    const int inner = target(list, "list");
+    model.Drag({300, 0}, {0, 10});
+    model.Drag({-700, 0}, {0, 20});  // the drag stays with the list as the finger leaves it
+    model.EndDrag();
+    model.Drag({-700, 0}, {0, 30});
+    model.EndDrag();
+    list.SetActive(false);
+    model.Drag({300, 0}, {0, 40});  // a hidden list is not dragged
+    model.EndDrag();
+    model.RemoveDragTarget(inner);
+    list.SetActive(true);
+    model.Drag({300, 0}, {0, 50});
+    EXPECT_EQ(seen, (std::vector<std::string>{"list+", "list10", "list20", "list-", "map+", "map30",
+                                              "map-", "map+", "map40", "map-", "map+", "map50"}));
+}
+
 }  // namespace
 }  // namespace vb::ui
