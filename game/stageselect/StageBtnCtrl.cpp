@@ -1,5 +1,8 @@
 #include "game/stageselect/StageBtnCtrl.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "game/app/GameManager.h"
 #include "game/audio/SFXPlayer.h"
 #include "game/data/GameData.h"
@@ -39,9 +42,26 @@ StageBtnCtrl::StageBtnCtrl(StageSelectUIManager& manager, ui::Node& parent)
     StartBtn.onClick().Add([this] { ClickStartBtn(); });
     DestinyTags[0]->onClick.Add([this] { ClickDestinyTab(0); });
     DestinyTags[1]->onClick.Add([this] { ClickDestinyTab(1); });
+    listTop_ = DestinyRecordRoots[0]->position().y;
+    dragTarget_ = manager.ui().AddDragTarget(
+        {Scroll.Ref(), [this](Vector2 delta) { ScrollList(delta.y); }, nullptr});
 }
 
-StageBtnCtrl::~StageBtnCtrl() = default;
+StageBtnCtrl::~StageBtnCtrl() {
+    manager_.ui().RemoveDragTarget(dragTarget_);
+}
+
+// The shown list moves with the finger, from its first item at the top to its last one at
+// the bottom of the scroll view.
+void StageBtnCtrl::ScrollList(float dy) {
+    for (ui::Node* list : DestinyRecordRoots) {
+        if (!list->activeSelf()) continue;
+        const float items = std::round(list->size().y / kRecordHeight);
+        const float last = kRecordHeight * (items - 1) + kRecordHeight / 2 - Scroll.size().y / 2;
+        const float y = std::clamp(list->position().y + dy, listTop_, std::max(listTop_, last));
+        list->SetPosition({list->position().x, y});
+    }
+}
 
 void StageBtnCtrl::Unlock(int stage, bool unlock) {
     stageIdx = stage;
@@ -62,9 +82,11 @@ void StageBtnCtrl::Show(bool open) {
     DestinyRecordPanel.SetActive(open);
     Btn.interactable = !open;
     if (!open) return;
-    // The open panel draws over the rest of the map.
-    if (ui::Node* holder = root().parent())
+    // The open panel draws over the rest of the map, its own stage's stories included.
+    if (ui::Node* holder = root().parent()) {
         holder->SetSiblingIndex(holder->parent()->childCount() - 1);
+        root().SetSiblingIndex(holder->childCount() - 1);
+    }
     if (stageIdx == manager_.user().Data().Current_stage()) {
         StartBtnText.text = kContinueText;
         for (ui::Image* image : StartBtnImages)

@@ -22,6 +22,7 @@ class StageBtnCtrl : public ui::View {
     static constexpr const char* kTemplate = "StageSelect/StageBtn";
     static constexpr const char* kLockedTemplate = "StageSelect/DestinyRecordLocked";
     static constexpr float kRecordHeight = 235;
+    static constexpr float kButtonSize = 360;
     static constexpr const char* kContinueText = "繼續";
 
     StageBtnCtrl(StageSelectUIManager& manager, ui::Node& parent);
@@ -54,9 +55,12 @@ class StageBtnCtrl : public ui::View {
     void Show(bool open);
     void BuildDestinyRecord();
     void AddLocked(int list, int count);
+    void ScrollList(float dy);
 
     StageSelectUIManager& manager_;
     std::vector<std::unique_ptr<ui::View>> locked_;
+    float listTop_ = 0;
+    int dragTarget_ = 0;
     std::unique_ptr<FileOverwriteWarningCtrl> warning_;
 };
 

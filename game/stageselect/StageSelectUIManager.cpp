@@ -1,6 +1,7 @@
 #include "game/stageselect/StageSelectUIManager.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "game/app/Game.h"
 #include "game/app/GameManager.h"
@@ -39,7 +40,18 @@ StageSelectUIManager::StageSelectUIManager(Game& game, ui::Node& parent,
     Bind<ui::Button>("ShowDestinyCanvas/CloseBtn").onClick.Add([this] { CloseDestiny(); });
     Bind<ui::Button>("ScrollLeft").onClick.Add([this] { ScrollBy(kScrollStep); });
     Bind<ui::Button>("ScrollRight").onClick.Add([this] { ScrollBy(-kScrollStep); });
+    // A finger drags the map along; not while the record viewer lies over it.
+    dragTarget_ = game.ui().AddDragTarget({root().Ref(),
+                                           [this](Vector2 delta) {
+                                               if (!ShowDestinyCanvas.activeSelf())
+                                                   ScrollBy(delta.x);
+                                           },
+                                           [this](bool dragging) { Scrolling(dragging); }});
     BuildMap();
+}
+
+ui::UIModel& StageSelectUIManager::ui() const {
+    return game_.ui();
 }
 
 void StageSelectUIManager::Start() {
@@ -48,6 +60,7 @@ void StageSelectUIManager::Start() {
 }
 
 StageSelectUIManager::~StageSelectUIManager() {
+    game_.ui().RemoveDragTarget(dragTarget_);
     if (self_ == this) self_ = nullptr;
 }
 
@@ -107,17 +120,29 @@ void StageSelectUIManager::SetView(const std::string& sourceScene) {
     if (sourceScene != SceneTags::TITLE) {
         Vector2 view = gm.RestoreStageSelectView();
         TransparentBG.SetPosition(view);
-        return;
+        // A view that shows nothing to play (a first visit, a stage just unlocked off screen)
+        // gives way to the stage to play next.
+        if (ShowsPlayableStage()) return;
     }
+    const int stage = NextStage();
+    SetMapX(stage >= 0 ? -stageHolders_[static_cast<std::size_t>(stage)]->position().x : 0);
+}
+
+int StageSelectUIManager::NextStage() const {
     const UserData& u = user_.Data();
     const int stages = static_cast<int>(stageHolders_.size());
-    int stage = -1;
-    if (u.Current_stage() >= 0 && u.Current_stage() < stages) {
-        stage = u.Current_stage();
-    } else if (u.Game_progress() >= 0 && u.Game_progress() < stages) {
-        stage = u.Game_progress();
+    if (u.Current_stage() >= 0 && u.Current_stage() < stages) return u.Current_stage();
+    if (u.Game_progress() >= 0 && u.Game_progress() < stages) return u.Game_progress();
+    return stages > 0 ? 0 : -1;
+}
+
+bool StageSelectUIManager::ShowsPlayableStage() const {
+    const float half = ui::UIModel::kWidth / 2 - StageBtnCtrl::kButtonSize / 2;
+    for (std::size_t s = 0; s < stageHolders_.size(); ++s) {
+        const float x = stageHolders_[s]->position().x + TransparentBG.position().x;
+        if (user_.Data().Game_progress() >= static_cast<int>(s) && std::abs(x) <= half) return true;
     }
-    SetMapX(stage >= 0 ? -stageHolders_[static_cast<std::size_t>(stage)]->position().x : 0);
+    return false;
 }
 
 void StageSelectUIManager::SetMapX(float x) {

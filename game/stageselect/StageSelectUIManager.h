@@ -11,6 +11,7 @@
 #include "game/stageselect/StageStoryBtnCtrl.h"
 #include "platform/clock/HandleGroup.h"
 #include "platform/events/Event.h"
+#include "platform/ui/UIModel.h"
 #include "platform/ui/View.h"
 
 namespace vb {
@@ -72,12 +73,17 @@ class StageSelectUIManager : public ui::View {
     const GameData& data() const { return data_; }
     UserDataManager& user() const { return user_; }
     ui::Templates& templates() const { return templates_; }
+    ui::UIModel& ui() const;
 
   private:
     void BuildMap();
     void Unlock();
     void SetView(const std::string& sourceScene);
     void SetMapX(float x);
+    // The stage to play next: the saved one, else the challenged one, else the first.
+    int NextStage() const;
+    // Whether the map as it stands shows an unlocked stage's button whole.
+    bool ShowsPlayableStage() const;
 
     Game& game_;
     const GameData& data_;
@@ -86,6 +92,7 @@ class StageSelectUIManager : public ui::View {
     HandleGroup handles_;
     std::string sourceScene_;
     std::vector<ui::Node*> stageHolders_;
+    int dragTarget_ = 0;
     static thread_local StageSelectUIManager* self_;
 };
 

@@ -105,6 +105,27 @@ TEST_F(StageSelectTest, OpeningAnItemClosesTheOpenOneUnlessTheMapIsDragged) {
     EXPECT_FALSE(map.AllStageStoryBtns[0].stageStoryBtnsCtrl[0]->Label.activeSelf());
 }
 
+TEST_F(StageSelectTest, TheMapOpensOnAStageToPlayAndADragMovesIt) {
+    // A saved view that shows no stage to play gives way to the stage to play.
+    f.User().Game_progress(0);
+    f.GM().RecordStageSelectView({-900, 0});
+    StageSelectUIManager& first = Open();
+    const float stage0 = first.StageBtns[0]->root().parent()->position().x;
+    EXPECT_EQ(first.TransparentBG.position().x, -stage0);
+
+    // A view that shows a playable stage is kept; a drag moves the map with the finger.
+    f.User().Game_progress(1);
+    f.GM().RecordStageSelectView({100, 0});
+    StageSelectUIManager& map = Open();
+    EXPECT_EQ(map.TransparentBG.position().x, 100);
+    f.game->ui().Drag({0, 0}, {-250, 30});
+    EXPECT_TRUE(map._scrolling);
+    EXPECT_EQ(map.TransparentBG.position(), (Vector2{-150, 0}));
+    f.game->ui().EndDrag();
+    EXPECT_FALSE(map._scrolling);
+    EXPECT_EQ(f.GM().RestoreStageSelectView(), (Vector2{-150, 0}));
+}
+
 TEST_F(StageSelectTest, TheSavedStageContinuesAnotherAsksFirstNamingTheSavedOne) {
     f.User().Game_progress(1);
     f.User().Played_progress(1);
