@@ -72,8 +72,13 @@ void BoardView::Look(const Camera& camera, Framing framing) {
     up_ = camera.Up();
     scale_ = ui::UIModel::kHeight / 2 / (distance * half);
     tilt_ = std::clamp(std::fabs(up_.z), 0.05f, 1.0f);
+    // A board moved by hand keeps the size it was filling its room at.
+    if (framing == Framing::AsBefore) scale_ *= fit_;
     if (framing == Framing::InRoom) KeepInRoom();
-    if (framing == Framing::Centred) shift_ = RoomMiddle();
+    if (framing == Framing::Centred) {
+        fit_ = 1;
+        shift_ = RoomMiddle();
+    }
 }
 
 Vector2 BoardView::Project(const Vector3& p) const {
@@ -100,13 +105,30 @@ std::array<Vector2, 2> BoardView::Outline() const {
     return {Vector2{lo.x + shift_.x, lo.y + shift_.y}, Vector2{hi.x + shift_.x, hi.y + shift_.y}};
 }
 
+bool BoardView::FillRoom() {
+    fit_ = 1;
+    const auto [lo, hi] = Extent();
+    const float roomW = ui::UIModel::kWidth - kMarginX - kMarginRight;
+    const float roomH = ui::UIModel::kHeight - kMarginTop - kMarginBottom;
+    if (!(hi.x > lo.x) || !(hi.y > lo.y)) return false;
+    const float fit = std::min(roomW / (hi.x - lo.x), roomH / (hi.y - lo.y));
+    if (spacing_ * scale_ * fit < kReadableSpacing) return false;
+    fit_ = fit;
+    scale_ *= fit;
+    const auto [a, b] = Extent();
+    const Vector2 middle = RoomMiddle();
+    shift_ = {middle.x - (a.x + b.x) / 2, middle.y - (a.y + b.y) / 2};
+    return true;
+}
+
 void BoardView::KeepInRoom() {
+    if (FillRoom()) return;
     // What the camera looks at goes to the middle of the room, unless the board would leave it.
     const Vector2 middle = RoomMiddle();
     const auto [lo, hi] = Extent();
     const float w = ui::UIModel::kWidth / 2, h = ui::UIModel::kHeight / 2;
     shift_ = {
-        middle.x + Keep(lo.x + middle.x, hi.x + middle.x, -w + kMarginX, w - kMarginX),
+        middle.x + Keep(lo.x + middle.x, hi.x + middle.x, -w + kMarginX, w - kMarginRight),
         middle.y + Keep(lo.y + middle.y, hi.y + middle.y, -h + kMarginBottom, h - kMarginTop)};
 }
 

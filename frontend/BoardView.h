@@ -16,16 +16,20 @@ struct Camera;
 // at (one scale for the whole board, so squares read as equal slabs at any distance). Board x
 // runs right, z away from the viewer, y up out of the board; the results are canvas points.
 //
-// While the whole board fits between the status boxes at the top and the buttons at the
-// bottom it is kept there, whatever the camera follows; a board larger than that room never
-// shows an edge inside it.
+// A board that fits the room the HUD leaves with its squares still readable is drawn filling
+// that room, centred in it, whatever the camera follows; a board larger than that keeps the
+// camera's scale, follows it and never shows an edge inside the room.
 class BoardView {
   public:
-    // The room left for the board on the canvas: below the status boxes, above the roll
-    // button's row, clear of the sides.
+    // The room left for the board on the canvas: below the status boxes, above the bottom
+    // edge, clear of the left edge and of the ability and roll buttons on the right.
     static constexpr float kMarginX = 90;
-    static constexpr float kMarginTop = 250;
-    static constexpr float kMarginBottom = 70;
+    static constexpr float kMarginRight = 360;
+    static constexpr float kMarginTop = 290;
+    static constexpr float kMarginBottom = 60;
+    // The least distance between linked squares, in canvas points, at which a board is
+    // shrunk to fit its room.
+    static constexpr float kReadableSpacing = 96;
 
     // The board's extent and the usual distance between its linked squares.
     void SetBoard(const Board& board);
@@ -60,13 +64,17 @@ class BoardView {
     // How far the board is moved from where the camera puts it (the middle of the canvas):
     // to the middle of its room, and as far again as keeps it in there.
     Vector2 Shift() const { return shift_; }
-    static constexpr Vector2 RoomMiddle() { return {0, (kMarginBottom - kMarginTop) / 2}; }
+    static constexpr Vector2 RoomMiddle() {
+        return {(kMarginX - kMarginRight) / 2, (kMarginBottom - kMarginTop) / 2};
+    }
 
   private:
     Vector2 Project(const Vector3& p) const;
     // The outline before the shift.
     std::array<Vector2, 2> Extent() const;
     void KeepInRoom();
+    // Scales a board that fits its room readably to fill it, centred; false when it does not.
+    bool FillRoom();
 
     float spacing_ = 1;
     float minX_ = 0, maxX_ = 0, minZ_ = 0, maxZ_ = 0;
@@ -74,6 +82,8 @@ class BoardView {
     Vector3 right_{1, 0, 0};
     Vector3 up_{0, 0.72f, 0.72f};
     float scale_ = 100;
+    // The factor the board was scaled by to fill its room (1 when it keeps the camera's).
+    float fit_ = 1;
     float tilt_ = 0.72f;
     Vector2 shift_ = RoomMiddle();
 };

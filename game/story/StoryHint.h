@@ -23,10 +23,12 @@ class StoryHint : public ui::View {
     static std::string_view LocationName(const StoryLocation* location);
 
     ui::Text& m_TxtMsg;
-    float beginX = 600;
-    float leftX = -600;
-    float loop_time = 2;
-    float speed = 160;
+    // The text (left-aligned in a node as wide as the banner) comes in at the banner's right
+    // edge and leaves past its left one.
+    float beginX = 580;
+    float leftX = 0;
+    float loop_time = 1;
+    float speed = 90;
     std::string msg;
     float distance = 0;
     float duration = 0;

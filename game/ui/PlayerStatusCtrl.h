@@ -59,8 +59,9 @@ class PlayerStatusCtrl {
     std::vector<RouteRecordUICtrl> RouteRecordImg;
     int Player_idx;
     // In effect, not in effect.
-    std::array<ui::Color, 2> AbilityNameColors{ui::Color{0.95f, 0.75f, 0.2f, 1},
-                                               ui::Color{1, 1, 1, 1}};
+    // Ready in deep orange, cooling down in grey: both dark enough to read on the field.
+    std::array<ui::Color, 2> AbilityNameColors{ui::Color{0.62f, 0.25f, 0.0f, 1},
+                                               ui::Color{0.33f, 0.36f, 0.31f, 1}};
 
     void SetMoneyText();
     void SetPopularityText();

@@ -39,7 +39,7 @@ TEST_F(BoardViewTest, WhereverTheCameraFollowsTheWholeBoardStaysBelowTheStatusBo
         for (const auto& tile : tiles) {
             const Vector2 c = At(*tile);
             EXPECT_GT(c.x, -960 + vb::BoardView::kMarginX) << followed->name();
-            EXPECT_LT(c.x, 960 - vb::BoardView::kMarginX) << followed->name();
+            EXPECT_LT(c.x, 960 - vb::BoardView::kMarginRight) << followed->name();
             EXPECT_GT(c.y, -540 + vb::BoardView::kMarginBottom) << followed->name();
             EXPECT_LT(c.y, 540 - vb::BoardView::kMarginTop) << followed->name();
         }
@@ -54,18 +54,36 @@ TEST_F(BoardViewTest, WhereverTheCameraFollowsTheWholeBoardStaysBelowTheStatusBo
     EXPECT_NEAR(At(b).y - At(a).y, gap.y, 0.01f);
 }
 
-TEST_F(BoardViewTest, TheCameraSetsTheScaleAndTheTiltAndABoardLargerThanItsRoomShowsNoEdge) {
+TEST_F(BoardViewTest, ABoardThatFitsFillsItsRoomCentredWhileACloseUpKeepsTheCameraScale) {
+    using vb::BoardView;
+    const float roomW = 1920 - BoardView::kMarginX - BoardView::kMarginRight;
+    const float roomH = 1080 - BoardView::kMarginTop - BoardView::kMarginBottom;
+    const auto filled = [&] {
+        const auto [lo, hi] = view.Outline();
+        EXPECT_NEAR((lo.x + hi.x) / 2, BoardView::RoomMiddle().x, 0.5f);
+        EXPECT_NEAR((lo.y + hi.y) / 2, BoardView::RoomMiddle().y, 0.5f);
+        EXPECT_LE(hi.x - lo.x, roomW + 0.5f);
+        EXPECT_LE(hi.y - lo.y, roomH + 0.5f);
+        EXPECT_TRUE(hi.x - lo.x > roomW - 0.5f || hi.y - lo.y > roomH - 0.5f);
+        return view.UnitScale();
+    };
     Follow({});
-    const float far = view.UnitScale();
     EXPECT_NEAR(view.Tilt(), 0.707f, 0.01f);  // 45 degrees down
-    // Half the distance, twice the size: the board now overflows its room.
+    const float fitted = filled();
+    // Nearer or farther, and following any square, the board fills the same room.
     Main().localPosition = Rig().main.viewOffset * 0.5f;
     view.Look(Main());
+    EXPECT_NEAR(filled(), fitted, fitted * 0.001f);
+    Follow(stage.scene->board().Tiles().back()->LocalPosition());
+    EXPECT_NEAR(filled(), fitted, fitted * 0.001f);
+
+    // A close-up keeps the camera's own scale: half the distance, twice the size.
+    Main().localPosition = Rig().main.viewOffset;
+    view.Look(Main(), BoardView::Framing::Centred);
+    const float far = view.UnitScale();
+    Main().localPosition = Rig().main.viewOffset * 0.5f;
+    view.Look(Main(), BoardView::Framing::Centred);
     EXPECT_NEAR(view.UnitScale(), far * 2, far * 0.01f);
-    float left = 1e9f;
-    for (const auto& tile : stage.scene->board().Tiles())
-        left = std::min(left, At(*tile).x);
-    EXPECT_LE(left - view.Spacing() / 2 * view.UnitScale(), -960 + vb::BoardView::kMarginX + 1);
 
     // The map view looks straight down.
     Rig().map.LookAtMap(true);
