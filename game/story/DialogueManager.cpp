@@ -82,7 +82,10 @@ DialogueManager::DialogueManager(Scheduler& scheduler, Tweener& tweener, const R
         portraitCtrls[slot] =
             std::make_unique<PortraitCtrl>(templates, parent, tweener, static_cast<int>(slot));
     }
-    ui::Text& name = part("Dialogue/NameBox").Bind<ui::Text>("Name");
+    ScreenPart& plate = part("Dialogue/NameBox");
+    ui::Text& name = plate.Bind<ui::Text>("Name");
+    name_plate_ = &plate.root();
+    name_plate_->SetActive(false);
     ScreenPart& box = part("Dialogue/TextBox");
     ui::Text& content = box.Bind<ui::Text>("Content");
     ui::Node& hint = box.BindNode("HintBtn");
@@ -208,6 +211,8 @@ DialogueManager::Flow DialogueManager::PlaySpeech(const std::vector<std::string>
     if (!columns[1].empty()) _speaking_mode = columns[1];
     _speaker_name = columns[2];
     SpeakerName->text = _speaker_name;
+    // Narration has no speaker: no empty name plate either.
+    name_plate_->SetActive(!_speaker_name.empty());
     for (int slot = 0; slot < 3; ++slot)
         UpdateSlot(columns, slot);
     if (!columns[0].empty()) {

@@ -81,6 +81,7 @@ class DialogueManager : public TypedDialogue {
     const Resources& resources_;
     BGMPlayer* bgm_;
     std::vector<std::unique_ptr<ui::View>> views_;
+    ui::Node* name_plate_ = nullptr;
     Animator transition_;
     Tweener::Handle crossfade_ = 0;
     static thread_local DialogueManager* self_;

@@ -103,6 +103,16 @@ TEST_F(DialogueManagerTest, EmptySentenceWaitsForATapLikeAnyOther) {
     EXPECT_EQ(ended, 1);
 }
 
+TEST_F(DialogueManagerTest, NarrationShowsNoNamePlate) {
+    Play("0\n0\n,,,旁白。,,,,,,\n,,甲,你好。,,,,,,\n");
+    const ui::Node& plate = *dm.SpeakerName->node().parent();
+    EXPECT_FALSE(plate.activeSelf());
+    Tap();
+    Tap();
+    EXPECT_EQ(dm.SpeakerName->text, "甲");
+    EXPECT_TRUE(plate.activeSelf());
+}
+
 TEST_F(DialogueManagerTest, SpeakerIsLitByDisplayNameThroughDollarEntriesAndRenames) {
     Play(
         "2,岳希德,$博魯多$村長的兒子\n0\n"
