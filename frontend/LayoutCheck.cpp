@@ -162,6 +162,13 @@ void LayoutCheck::CheckCanvas(const ui::DrawItem& item, std::vector<LayoutProble
                       : text;
         }
     }
+    if (box && item.mask) {
+        // Only what its mask lets through is drawn.
+        const Box m = NodeBox(*item.mask);
+        box = Box{std::max(box->x0, m.x0), std::max(box->y0, m.y0), std::min(box->x1, m.x1),
+                  std::min(box->y1, m.y1)};
+        if (box->x0 >= box->x1 || box->y0 >= box->y1) return;
+    }
     if (!box || CoversCanvas(*box)) return;
     const bool outside = box->x0 < -kHalfWidth - kSlack || box->x1 > kHalfWidth + kSlack ||
                          box->y0 < -kHalfHeight - kSlack || box->y1 > kHalfHeight + kSlack;
@@ -214,7 +221,14 @@ std::vector<LayoutProblem> LayoutCheck::CheckContrast(ui::UIModel& model,
         const ui::Node& node = *item.node;
         const auto placed = renderer_.PlaceText(node, PixelScale(node));
         if (!placed) continue;
-        const Box box = CanvasBox(node, placed->min, placed->max);
+        Box box = CanvasBox(node, placed->min, placed->max);
+        if (item.mask) {
+            // Only the part its mask lets through is seen.
+            const Box m = NodeBox(*item.mask);
+            box = {std::max(box.x0, m.x0), std::max(box.y0, m.y0), std::min(box.x1, m.x1),
+                   std::min(box.y1, m.y1)};
+            if (box.x0 >= box.x1 || box.y0 >= box.y1) continue;
+        }
         const Vector2 a = toPixels.Apply({box.x0, box.y1}), b = toPixels.Apply({box.x1, box.y0});
         const int x0 = std::max(0, static_cast<int>(std::min(a.x, b.x)));
         const int x1 = std::min(behind.width, static_cast<int>(std::max(a.x, b.x)));

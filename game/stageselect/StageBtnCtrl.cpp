@@ -80,6 +80,8 @@ void StageBtnCtrl::Unlock(int stage, bool unlock) {
 
 void StageBtnCtrl::Show(bool open) {
     DestinyRecordPanel.SetActive(open);
+    // The panel lies over the stage's own name.
+    LabelText.node().SetActive(!open);
     Btn.interactable = !open;
     if (!open) return;
     // The open panel draws over the rest of the map, its own stage's stories included.

@@ -26,7 +26,7 @@ struct TeachRect {
 class TutorialActivity_Base {
   public:
     // The box of a lesson that gives it no place: high up, clear of the stage panels.
-    static constexpr Vector2 kBoxPosition{0, 360};
+    static constexpr Vector2 kBoxPosition{0, 400};
 
     TutorialActivity_Base(TutorialType type, std::vector<std::string> lines,
                           Vector2 position = kBoxPosition);

@@ -13,7 +13,12 @@ TutorialActivity_Money::TutorialActivity_Money(const TutorialScreen& screen)
       screen_(screen) {}
 
 void TutorialActivity_Money::SetTargetImage(TutorialAgent& agent) {
-    agent.CreateTeachImageChild(TeachRect{-376, -233, 255, 55});
+    // The plate itself, raised, where the screen has one; the lesson's own box otherwise.
+    if (screen_.moneyPlate != nullptr) {
+        agent.CreateTeachImageChild(*screen_.moneyPlate);
+    } else {
+        agent.CreateTeachImageChild(TeachRect{-376, -233, 255, 55});
+    }
 }
 
 ui::Node* TutorialActivity_Money::GetPingPongTransform() {

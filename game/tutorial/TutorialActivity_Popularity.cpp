@@ -12,7 +12,12 @@ TutorialActivity_Popularity::TutorialActivity_Popularity(const TutorialScreen& s
       screen_(screen) {}
 
 void TutorialActivity_Popularity::SetTargetImage(TutorialAgent& agent) {
-    agent.CreateTeachImageChild(TeachRect{-376, -286, 255, 55});
+    // The plate itself, raised, where the screen has one; the lesson's own box otherwise.
+    if (screen_.popPlate != nullptr) {
+        agent.CreateTeachImageChild(*screen_.popPlate);
+    } else {
+        agent.CreateTeachImageChild(TeachRect{-376, -286, 255, 55});
+    }
 }
 
 ui::Node* TutorialActivity_Popularity::GetPingPongTransform() {

@@ -31,10 +31,11 @@ TEST_F(StageBeginTutorialTest, WithoutTheCountdownLessonTheThreeLessonsComeBefor
     ReadToEnd();
     EXPECT_EQ(Agent().previousTutorial, &Agent().popularityActivity);
     EXPECT_EQ(TM().HighlightCount(), 1u);
-    EXPECT_EQ(TM().TeachImage.child(1)->position(), (Vector2{-376, -286}));
+    const auto at = [](const ui::Node* n) { return n->WorldTransform().Apply({}); };
+    EXPECT_EQ(TM().TeachImage.child(1)->position(), at(TM().screen.popPlate));
     ReadToEnd();
     EXPECT_EQ(Agent().previousTutorial, &Agent().moneyActivity);
-    EXPECT_EQ(TM().TeachImage.child(1)->position(), (Vector2{-376, -233}));
+    EXPECT_EQ(TM().TeachImage.child(1)->position(), at(TM().screen.moneyPlate));
     EXPECT_TRUE(who.empty());
     ReadToEnd();
     for (auto type : {TutorialType::COUNTDOWN, TutorialType::POPULATARITY, TutorialType::MONEY})
