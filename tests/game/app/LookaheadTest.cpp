@@ -7,16 +7,10 @@
 #include "game/data/ContentLoader.h"
 #include "game/data/GameData.h"
 #include "platform/files/MemoryFileSystem.h"
+#include "tests/game/app/PackagedContent.h"
 
 namespace vb {
 namespace {
-
-std::shared_ptr<GameData> Packaged() {
-    auto content = ContentLoader::LoadDirectory(ContentLoader::DefaultDirectory());
-    EXPECT_TRUE(content.ok());
-    if (content.ok()) content.data->_data_folder = "save";
-    return content.data;
-}
 
 std::map<std::string, std::string> Files(FileSystem& fs, const std::string& folder) {
     std::map<std::string, std::string> texts;
@@ -42,7 +36,7 @@ StageSummary PlayHard(const std::shared_ptr<GameData>& content, int threads) {
 
 // A stage stopped at a turn start: its files are what a look-ahead starts from.
 TEST(Lookahead, ChoosingLeavesTheSessionFilesByteForByteAndRepeatsForTheSameSeed) {
-    auto content = Packaged();
+    auto content = PackagedContent();
     ASSERT_NE(content, nullptr);
     MemoryFileSystem files;
     const StageRun::Options o{.stage = 0, .seed = 3, .days = 2};
@@ -72,7 +66,7 @@ TEST(Lookahead, ChoosingLeavesTheSessionFilesByteForByteAndRepeatsForTheSameSeed
 }
 
 TEST(Lookahead, AHardGameIsTheSameForTheSameSeedOnAnyNumberOfThreads) {
-    auto content = Packaged();
+    auto content = PackagedContent();
     ASSERT_NE(content, nullptr);
     const StageSummary one = PlayHard(content, 1);
     const StageSummary two = PlayHard(content, 2);

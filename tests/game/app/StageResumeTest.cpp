@@ -17,16 +17,10 @@
 #include "platform/files/FaultyFileSystem.h"
 #include "platform/files/MemoryFileSystem.h"
 #include "platform/log/Log.h"
+#include "tests/game/app/PackagedContent.h"
 
 namespace vb {
 namespace {
-
-std::shared_ptr<GameData> Packaged() {
-    auto content = ContentLoader::LoadDirectory(ContentLoader::DefaultDirectory());
-    EXPECT_TRUE(content.ok());
-    if (content.ok()) content.data->_data_folder = "save";
-    return content.data;
-}
 
 struct Played {
     StageRun::Outcome outcome = StageRun::Outcome::Stalled;
@@ -77,7 +71,7 @@ int SkillOfKind(const GameData& content, StartingSkillKind kind) {
 // The first stage teaches its lessons as it goes (the progress starts empty), so a resume
 // also has to find every lesson as the uninterrupted stage had it at that turn.
 TEST(StageResume, AStageStoppedOnAnyDayWithAnySkillsPlaysOnAsTheUninterruptedOne) {
-    auto content = Packaged();
+    auto content = PackagedContent();
     ASSERT_NE(content, nullptr);
     const int later_vote = SkillOfKind(*content, StartingSkillKind::CHANGE_COUNTDOWN);
     ASSERT_GE(later_vote, 0);
@@ -116,7 +110,7 @@ TEST(StageResume, AStageStoppedOnAnyDayWithAnySkillsPlaysOnAsTheUninterruptedOne
 // The first turn starts with a save; the lessons before it must be in that save, or a kill
 // during the turn loses them for good (the stage-begin lessons are taught only once).
 TEST(StageResume, TheStageBeginLessonsAreOnFileFromTheFirstTurnOn) {
-    auto content = Packaged();
+    auto content = PackagedContent();
     ASSERT_NE(content, nullptr);
     MemoryFileSystem files;
     ASSERT_EQ(Play(content, {.stage = 0, .seed = 1, .days = 0}, files).outcome,
@@ -129,7 +123,7 @@ TEST(StageResume, TheStageBeginLessonsAreOnFileFromTheFirstTurnOn) {
 }
 
 TEST(StageResume, AfterVotingDayTheProgressNoLongerNamesTheStage) {
-    auto content = Packaged();
+    auto content = PackagedContent();
     ASSERT_NE(content, nullptr);
     MemoryFileSystem files;
     ASSERT_EQ(Play(content, {.stage = 1, .seed = 2}, files).outcome, StageRun::Outcome::Voted);
@@ -151,7 +145,7 @@ Played Restart(const std::shared_ptr<GameData>& content, StageRun::Options o, Fi
 // is cut (the lessons are recorded then), and one of every later save, a different one
 // each time, so that every save and every step of a save is met.
 TEST(StageResume, AKillAtAnyFileOperationResumesToTheUninterruptedResult) {
-    auto content = Packaged();
+    auto content = PackagedContent();
     ASSERT_NE(content, nullptr);
     const StageRun::Options o{.stage = 0, .seed = 6};
     std::vector<int> saved;  // file operations done when each turn starts, its save made
@@ -184,7 +178,7 @@ TEST(StageResume, AKillAtAnyFileOperationResumesToTheUninterruptedResult) {
 }
 
 TEST(StageResume, AFailedSaveIsReportedAndTheOneBeforeItStays) {
-    auto content = Packaged();
+    auto content = PackagedContent();
     ASSERT_NE(content, nullptr);
     MemoryFileSystem disk;
     const StageRun::Options o{.stage = 1, .seed = 3, .days = 2};

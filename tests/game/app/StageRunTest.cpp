@@ -8,16 +8,10 @@
 #include "game/stage/SessionInvariants.h"
 #include "game/stage/StageScene.h"
 #include "platform/files/MemoryFileSystem.h"
+#include "tests/game/app/PackagedContent.h"
 
 namespace vb {
 namespace {
-
-std::shared_ptr<GameData> Packaged() {
-    auto content = ContentLoader::LoadDirectory(ContentLoader::DefaultDirectory());
-    EXPECT_TRUE(content.ok());
-    if (content.ok()) content.data->_data_folder = "save";
-    return content.data;
-}
 
 struct Played {
     StageRun::Outcome outcome;
@@ -46,7 +40,7 @@ void ExpectSound(const Played& p, int stage, std::uint64_t seed) {
 }
 
 TEST(StageRunSoak, RandomPressesWithPhysicalDiceEndEveryStageSoundly) {
-    auto content = Packaged();
+    auto content = PackagedContent();
     ASSERT_NE(content, nullptr);
     for (int stage = 0; stage < content->GetStageCount(); ++stage) {
         for (std::uint64_t seed = 1; seed <= 4; ++seed) {
@@ -61,7 +55,7 @@ TEST(StageRunSoak, RandomPressesWithPhysicalDiceEndEveryStageSoundly) {
 }
 
 TEST(StageRunSoak, TheAutopilotEndsEveryStageSoundly) {
-    auto content = Packaged();
+    auto content = PackagedContent();
     ASSERT_NE(content, nullptr);
     for (int stage = 0; stage < content->GetStageCount(); ++stage) {
         int wins = 0, squares = 0;
@@ -87,7 +81,7 @@ TEST(StageRunSoak, TheAutopilotEndsEveryStageSoundly) {
 }
 
 TEST(StageRun, ASeedReplaysAndAStopWithResumePlaysOnAsAnUninterruptedRun) {
-    auto content = Packaged();
+    auto content = PackagedContent();
     ASSERT_NE(content, nullptr);
     for (DiceMode dice : {DiceMode::Fast, DiceMode::Physical}) {
         for (int stage = 0; stage < content->GetStageCount(); ++stage) {
@@ -113,7 +107,7 @@ TEST(StageRun, ASeedReplaysAndAStopWithResumePlaysOnAsAnUninterruptedRun) {
 // Played on its own, a stage reads a destiny story at once, and only once: the square's event
 // goes on with the story's own question, as after the dialogue scene.
 TEST(StageRun, ADestinyStoryIsReadOnceAndItsEventGoesOn) {
-    auto content = Packaged();
+    auto content = PackagedContent();
     ASSERT_NE(content, nullptr);
     StageData& stage = content->_stage_datas[0];
     std::vector<DestinyBaseEvent> events;
@@ -135,7 +129,7 @@ TEST(StageRun, ADestinyStoryIsReadOnceAndItsEventGoesOn) {
 // Random taps replay from the seed; a resumed run may tap otherwise, since what is on the
 // screen between turns (the map view, the skip switch) is no part of the session files.
 TEST(StageRun, RandomTapsReplayFromTheSeed) {
-    auto content = Packaged();
+    auto content = PackagedContent();
     ASSERT_NE(content, nullptr);
     StageRun::Options o{.stage = 2, .seed = 3, .user = StageRun::User::Random};
     MemoryFileSystem a, b;
@@ -144,7 +138,7 @@ TEST(StageRun, RandomTapsReplayFromTheSeed) {
 
 // Headless, the autopilot's side skips each of the computer's turns with the skip button.
 TEST(StageRun, TheAutopilotSkipsTheOpponentsTurnsWithTheSkipButton) {
-    auto content = Packaged();
+    auto content = PackagedContent();
     ASSERT_NE(content, nullptr);
     MemoryFileSystem files;
     StageRun run(content, {.stage = 1, .seed = 2, .days = 3}, &files);
@@ -161,7 +155,7 @@ TEST(StageRun, TheAutopilotSkipsTheOpponentsTurnsWithTheSkipButton) {
 
 // Two more days from the starting skill: the stage runs 22 days of two turns each.
 TEST(StageRun, DaysAndTurnsCountFromTheCountdownTheStageStartedWith) {
-    auto content = Packaged();
+    auto content = PackagedContent();
     ASSERT_NE(content, nullptr);
     const int authored = content->_stage_datas[1].Countdown();
     MemoryFileSystem files;
@@ -180,7 +174,7 @@ TEST(StageRun, DaysAndTurnsCountFromTheCountdownTheStageStartedWith) {
 }
 
 TEST(StageRun, ResumingWithoutSavedFilesOrAnUnknownStageIsRefused) {
-    auto content = Packaged();
+    auto content = PackagedContent();
     ASSERT_NE(content, nullptr);
     MemoryFileSystem files;
     std::string error;
@@ -193,7 +187,7 @@ TEST(StageRun, ResumingWithoutSavedFilesOrAnUnknownStageIsRefused) {
 }
 
 TEST(SessionInvariants, TurnsMustAlternateAndTheCountdownFallAfterTheOpponentsTurn) {
-    auto content = Packaged();
+    auto content = PackagedContent();
     ASSERT_NE(content, nullptr);
     MemoryFileSystem files;
     StageRun run(content, {.stage = 0}, &files);
