@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/events/Subscription.h"
+#include "platform/ui/Color.h"
 #include "platform/ui/Node.h"
 
 namespace vb {
@@ -10,9 +11,12 @@ namespace vb {
 class StageManager;
 class StageSessionDataManager;
 
-// The days left until voting day, "5天".
+// The days left until voting day, "5天", red in the last days.
 class CountdownCtrl {
   public:
+    static constexpr int kLastDays = 3;
+    static constexpr ui::Color kLastDaysColor{1, 0.62f, 0.5f, 1};
+
     CountdownCtrl(ui::Node& node, StageSessionDataManager& stageSession);
 
     ui::Text& CountdownNum;
@@ -28,6 +32,7 @@ class CountdownCtrl {
   private:
     ui::Node& node_;
     StageSessionDataManager& stageSession_;
+    ui::Color normal_{0, 0, 0, 0};  // the colour before the last days, once read
     Subscription loaded_, changed_;
 };
 

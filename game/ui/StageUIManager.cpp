@@ -4,7 +4,10 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "game/abilities/AbilityPanelCtrl.h"
+#include "game/abilities/CharacterDefinition.h"
 #include "game/abilities/ShowAbilityCardPanelCtrl.h"
 #include "game/app/ButtonClickOnce.h"
 #include "game/app/Game.h"
@@ -36,10 +39,12 @@
 #include "game/events/supervisor/SupervisorPanelCtrl.h"
 #include "game/stage/BoardObject.h"
 #include "game/stage/PlayerMoveCtrl.h"
+#include "game/stage/PlayerSessionDataManager.h"
 #include "game/stage/PlayerTurnCtrl.h"
 #include "game/stage/StageManager.h"
 #include "game/stage/StageSessionDataManager.h"
 #include "game/ui/ClickPlayerStatus.h"
+#include "game/ui/CountdownCtrl.h"
 #include "game/ui/DirectionSelectPanel.h"
 #include "game/ui/PlayerInfoCtrl.h"
 #include "game/ui/PlayerStatusCtrl.h"
@@ -105,6 +110,33 @@ void StageUIManager::OnPlayersTurn(int who) {
     for (int i = 0; i < 2; ++i) {
         if (PlayerStatus[i] != nullptr) PlayerStatus[i]->StartTurn(i == who);
     }
+    ShowTurnBanner(who);
+}
+
+void StageUIManager::ShowTurnBanner(int who) {
+    if (ui::Node* old = banner_.get()) old->Destroy();
+    auto banner = game_.templates().Instantiate(kTurnBannerTemplate, &root());
+    if (banner == nullptr) return;
+    banner_ = banner->Ref();
+    StageManager* sm = StageManager::self();
+    const PlayerSessionDataManager* pm = sm ? sm->GetPlayerData(who) : nullptr;
+    const CharacterDefinition* character = pm ? pm->PlayerDefinition() : nullptr;
+    const int days = stageSession_.Data()._current_countdown;
+    if (ui::Node* title = banner->Find("Title")) {
+        const std::string who_name = character  ? character->Character_name()
+                                     : who == 0 ? std::string("你")
+                                                : std::string("對手");
+        title->Get<ui::Text>()->text = fmt::format("{}的回合", who_name);
+    }
+    if (ui::Node* left = banner->Find("Days")) {
+        auto* text = left->Get<ui::Text>();
+        text->text = fmt::format("投票日還有{}", CountdownCtrl::DayText(days));
+        if (days <= CountdownCtrl::kLastDays) text->color = CountdownCtrl::kLastDaysColor;
+    }
+    ui::NodeRef shown = banner_;
+    handles_.After(kTurnBannerSeconds, [shown] {
+        if (ui::Node* node = shown.get()) node->Destroy();
+    });
 }
 
 VotingResultPanelCtrl& StageUIManager::ShowVotingResultPanel(bool win,
@@ -442,6 +474,8 @@ BaseStagePanel::Host StageUIManager::PanelHost() {
 }
 
 void StageUIManager::Adopt(std::unique_ptr<BaseStagePanel> panel) {
+    // A panel that opens takes over from the turn's banner.
+    if (ui::Node* banner = banner_.get()) banner->Destroy();
     panel->OnDestroyed.Add([this] {
         if (reap_ == 0) reap_ = handles_.NextFrame([this] { ReapPanels(); });
     });

@@ -69,6 +69,10 @@ class StageUIManager : public ui::View {
     static constexpr const char* kSaveFailedTemplate = "StageUI/SaveFailed";
     // How long the notice of a failed save stays up.
     static constexpr double kSaveFailedSeconds = 6;
+    static constexpr const char* kTurnBannerTemplate = "StageUI/TurnBanner";
+    // How long the banner naming whose turn it is stays up.
+    static constexpr double kTurnBannerSeconds = 1.2;
+
     static constexpr const char* kStoryHintTemplate = "StageUI/StoryHint";
     // The days left when the user's turn starts with the warning.
     static constexpr int kWarningCountdown = 3;
@@ -204,6 +208,10 @@ class StageUIManager : public ui::View {
     void ShowSaveFailed();
     // The notice on screen; none while no notice shows.
     ui::Node* SaveFailedNotice() const { return saveFailed_.get(); }
+    // Names whose turn starts and the days left, for a moment.
+    void ShowTurnBanner(int who);
+    // The banner on screen; none while none shows.
+    ui::Node* TurnBanner() const { return banner_.get(); }
     // The panels still alive (closing ones included).
     std::size_t LivePanels() const;
 
@@ -225,6 +233,7 @@ class StageUIManager : public ui::View {
     Scheduler::Handle reap_ = 0;
     ui::NodeRef warning_;
     ui::NodeRef saveFailed_;
+    ui::NodeRef banner_;
     Subscription playersTurn_;
     Subscription votingResult_;
     Subscription saveFailedEvent_;

@@ -1,8 +1,10 @@
 #include "game/ui/StageUIManager.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "game/audio/BGMPlayer.h"
+#include "game/ui/CountdownCtrl.h"
 #include "game/ui/UserUICtrl.h"
 #include "tests/game/ui/StageUIFixture.h"
 
@@ -71,6 +73,21 @@ TEST_F(StageUIManagerTest, AFailedSaveShowsItsNoticeForAWhile) {
     EXPECT_EQ(UI().SaveFailedNotice(), notice);
     Run(1.1);
     EXPECT_EQ(UI().SaveFailedNotice(), nullptr);
+}
+
+TEST_F(StageUIManagerTest, ATurnBannerNamesWhoseTurnAndTheDaysLeftForAMoment) {
+    for (const int days : {5, 3}) {
+        scene->stageSession().Data()._current_countdown = days;
+        UI().OnPlayersTurn(1);
+        ui::Node* banner = UI().TurnBanner();
+        ASSERT_NE(banner, nullptr);
+        const auto* left = banner->Find("Days")->Get<ui::Text>();
+        EXPECT_EQ(left->text, fmt::format("投票日還有{}天", days));
+        EXPECT_EQ(left->color == CountdownCtrl::kLastDaysColor, days == 3);
+        EXPECT_NE(banner->Find("Title")->Get<ui::Text>()->text.find("的回合"), std::string::npos);
+        Run(StageUIManager::kTurnBannerSeconds + 0.1);
+        EXPECT_EQ(UI().TurnBanner(), nullptr);
+    }
 }
 
 TEST_F(StageUIManagerTest, TheWarningLastsAsLongAsTheAlarmThenTheLastDaysMusicFadesIn) {
