@@ -1,7 +1,5 @@
 #include "game/board/ElectoralTile.h"
 
-#include "game/stage/PlayerSessionDataManager.h"
-#include "game/stage/StageManager.h"
 #include "platform/log/Log.h"
 #include "platform/numbers/Numbers.h"
 
@@ -62,34 +60,6 @@ int ElectoralTile::GetGrabPop() const {
 int ElectoralTile::GetRequiredMoney(int lvl) const {
     if (lvl > kMaxLevel || lvl < GetLevel()) return -1;
     return _data.Level_money_value(lvl) - _data.Level_money_value(GetLevel());
-}
-
-std::vector<LevelUpgradeInfo> ElectoralTile::GetAllLevelUpgradeInfo() const {
-    StageManager* sm = StageManager::self();
-    PlayerSessionDataManager* P = sm ? sm->GetCurrentPlayerData() : nullptr;
-    if (P == nullptr) {
-        Log::Error("No candidate on turn to price the upgrades of " + name());
-        return {};
-    }
-    return GetAllLevelUpgradeInfo(*P);
-}
-
-std::vector<LevelUpgradeInfo> ElectoralTile::GetAllLevelUpgradeInfo(
-    const PlayerSessionDataManager& P) const {
-    std::vector<LevelUpgradeInfo> infos;
-    const float discount = P.Region_UpgradeDiscount(GetRegion());
-    for (int k = 1; k <= kMaxLevel; ++k) {
-        if (k <= GetLevel()) {
-            infos.emplace_back();
-            continue;
-        }
-        const int money = GetRequiredMoney(k);
-        const int discount_money = MulRound(money, discount);
-        const int available = P.Money() < discount_money ? LevelUpgradeInfo::kTooExpensive
-                                                         : LevelUpgradeInfo::kAffordable;
-        infos.emplace_back(available, money, discount_money);
-    }
-    return infos;
 }
 
 }  // namespace vb

@@ -1,16 +1,12 @@
 #pragma once
 
 #include <array>
-#include <vector>
 
 #include "game/board/ElectoralTileData.h"
 #include "game/board/Tile.h"
-#include "game/events/electoral/LevelUpgradeInfo.h"
 #include "platform/events/Event.h"
 
 namespace vb {
-
-class PlayerSessionDataManager;
 
 // A vote bank. Its state record is what the stage saves for it; the ratios below are the
 // square's own and are not saved.
@@ -54,9 +50,6 @@ class ElectoralTile : public Tile {
     int GetGrabPop() const;
     // The value difference from the current level to lvl; -1 above 4 or below the level.
     int GetRequiredMoney(int lvl) const;
-    // Target levels 1 to 4 for the candidate on turn (none without a stage controller).
-    std::vector<LevelUpgradeInfo> GetAllLevelUpgradeInfo() const;
-    std::vector<LevelUpgradeInfo> GetAllLevelUpgradeInfo(const PlayerSessionDataManager& P) const;
 
     // (region, owner) after every change of owner.
     Event<Region, int> OnSetOwnerEvent;

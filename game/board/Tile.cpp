@@ -1,6 +1,5 @@
 #include "game/board/Tile.h"
 
-#include "game/events/EventHandler.h"
 #include "platform/log/Log.h"
 
 namespace vb {
@@ -24,7 +23,7 @@ void Tile::SetNeighbourTile(int idx, Tile* g) {
     _neighbourTiles[idx] = g;
 }
 
-void Tile::SetEventHandler(std::unique_ptr<EventHandler> handler) {
+void Tile::SetEventHandler(std::shared_ptr<EventHandler> handler) {
     event_handler_ = std::move(handler);
 }
 

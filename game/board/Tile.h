@@ -44,9 +44,10 @@ class Tile {
     bool IsDestination() const { return destination_frame_shown_; }
     void ShowDestinationFrame(bool show) { destination_frame_shown_ = show; }
 
-    // The handler that runs this square's event; every square has one.
+    // The handler that runs this square's event; every square has one. The square holds it
+    // shared, so the board needs no handler's definition to destroy it.
     EventHandler* GetEventHandler() const { return event_handler_.get(); }
-    void SetEventHandler(std::unique_ptr<EventHandler> handler);
+    void SetEventHandler(std::shared_ptr<EventHandler> handler);
 
   private:
     std::string name_;
@@ -57,7 +58,7 @@ class Tile {
     bool destination_frame_shown_ = false;
     std::array<Tile*, 4> _neighbourTiles{};
     int _DFS_distance = 0;
-    std::unique_ptr<EventHandler> event_handler_;
+    std::shared_ptr<EventHandler> event_handler_;
 };
 
 }  // namespace vb

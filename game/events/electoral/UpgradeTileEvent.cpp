@@ -12,12 +12,30 @@ namespace vb {
 
 UpgradeTileEvent::Check UpgradeTileEvent::CheckCanUpgrade(const PlayerSessionDataManager& P,
                                                           const ElectoralTile& tile) {
-    Check check{false, tile.GetAllLevelUpgradeInfo(P)};
+    Check check{false, LevelInfos(P, tile)};
     // Levels already reached carry 0, so any affordable entry lies above the current level.
     check.can = std::any_of(check.infos.begin(), check.infos.end(), [](const auto& info) {
         return info.available == LevelUpgradeInfo::kAffordable;
     });
     return check;
+}
+
+std::vector<LevelUpgradeInfo> UpgradeTileEvent::LevelInfos(const PlayerSessionDataManager& P,
+                                                           const ElectoralTile& tile) {
+    std::vector<LevelUpgradeInfo> infos;
+    const float discount = P.Region_UpgradeDiscount(tile.GetRegion());
+    for (int k = 1; k <= ElectoralTile::kMaxLevel; ++k) {
+        if (k <= tile.GetLevel()) {
+            infos.emplace_back();
+            continue;
+        }
+        const int money = tile.GetRequiredMoney(k);
+        const int discount_money = MulRound(money, discount);
+        const int available = P.Money() < discount_money ? LevelUpgradeInfo::kTooExpensive
+                                                         : LevelUpgradeInfo::kAffordable;
+        infos.emplace_back(available, money, discount_money);
+    }
+    return infos;
 }
 
 bool UpgradeTileEvent::Upgrade(PlayerSessionDataManager& P, ElectoralTile& tile, int lvl) {

@@ -17,6 +17,9 @@ class UpgradeTileEvent {
         std::vector<LevelUpgradeInfo> infos;
     };
 
+    // Target levels 1 to 4 of tile priced for P, an empty entry for each level reached.
+    static std::vector<LevelUpgradeInfo> LevelInfos(const PlayerSessionDataManager& P,
+                                                    const ElectoralTile& tile);
     // Whether P can afford at least one level above the current one, with the four infos.
     static Check CheckCanUpgrade(const PlayerSessionDataManager& P, const ElectoralTile& tile);
     // Charges P the discounted value difference (truncated) and gives a third of the new toll

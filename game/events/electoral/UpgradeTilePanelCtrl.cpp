@@ -2,6 +2,7 @@
 
 #include "game/app/ButtonClickOnce.h"
 #include "game/board/ElectoralTile.h"
+#include "game/events/electoral/UpgradeTileEvent.h"
 #include "game/events/electoral/UpgradeViewCamera.h"
 #include "game/stage/PlayerSessionDataManager.h"
 #include "game/stage/StageManager.h"
@@ -68,7 +69,7 @@ void UpgradeTilePanelCtrl::Show(const std::vector<ElectoralTile*>& tiles,
     SelectTileArrow.SetActive(tiles_num > 1);
     _tiles_info.clear();
     for (ElectoralTile* tile : _tiles)
-        _tiles_info.push_back(tile->GetAllLevelUpgradeInfo(P));
+        _tiles_info.push_back(UpgradeTileEvent::LevelInfos(P, *tile));
     if (tiles_num > 0) ShowTileUpgradeOptions(0);
 }
 

@@ -92,10 +92,10 @@ TEST_F(ElectoralRulesTest, MoneyEqualToTheOccupyPriceIsRefusedEqualToTheUpgradeP
     P().ModifyRegion_UpgradeDiscount(Region::SIYI_VILLAGE, 0.75f);
     // Level 1 costs 50, shown as 37.5 rounded half to even, charged truncated.
     P().Money(37);
-    EXPECT_EQ(tile.GetAllLevelUpgradeInfo(P())[0], (Info{-1, 50, 38}));
+    EXPECT_EQ(UpgradeTileEvent::LevelInfos(P(), tile)[0], (Info{-1, 50, 38}));
     EXPECT_FALSE(UpgradeTileEvent::CheckCanUpgrade(P(), tile).can);
     P().Money(38);
-    EXPECT_EQ(tile.GetAllLevelUpgradeInfo(P())[0], (Info{1, 50, 38}));
+    EXPECT_EQ(UpgradeTileEvent::LevelInfos(P(), tile)[0], (Info{1, 50, 38}));
     EXPECT_TRUE(UpgradeTileEvent::CheckCanUpgrade(P(), tile).can);
     EXPECT_TRUE(UpgradeTileEvent::Upgrade(P(), tile, 1));
     EXPECT_EQ(P().Money(), 1);
@@ -113,7 +113,7 @@ TEST_F(ElectoralRulesTest, LevelsPricesAndGains) {
     for (auto [lvl, required] : {std::pair{1, -1}, {2, 0}, {4, 1200}, {5, -1}}) {
         EXPECT_EQ(tile.GetRequiredMoney(lvl), required) << lvl;
     }
-    EXPECT_EQ(tile.GetAllLevelUpgradeInfo(P()),
+    EXPECT_EQ(UpgradeTileEvent::LevelInfos(P(), tile),
               (std::vector<Info>{{}, {}, {1, 500, 500}, {1, 1200, 1200}}));
 
     // The level form skips the roundings of the toll: 0.4 * 1300 * 0.5 / 3 = 86.7.
