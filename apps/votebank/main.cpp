@@ -79,7 +79,7 @@ int Run(const vb::WindowOptions& o) {
     } else {
         vb::Log::Warning(mixer.error());
     }
-    game.soundSettings().Load();
+    game.LoadPlayerSettings();
     game.SetUrlOpener([](const std::string& url) {
         if (SDL_OpenURL(url.c_str()) != 0) vb::Log::Warning(SDL_GetError());
     });

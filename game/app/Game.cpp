@@ -1,7 +1,5 @@
 #include "game/app/Game.h"
 
-#include <filesystem>
-
 #include "game/app/GameScenes.h"
 #include "platform/files/RealFileSystem.h"
 #include "platform/log/Log.h"
@@ -18,11 +16,8 @@ Game::Game(std::shared_ptr<const GameData> data, Config config)
       gameDataManager_(std::move(data)),
       userData_(*files_, gameDataManager_.Data()),
       sfx_(scheduler_),
-      soundSettings_(
-          *files_,
-          (std::filesystem::path(gameDataManager_.Data()._data_folder) / SoundSettings::kFile)
-              .string(),
-          bgm_, sfx_),
+      playerSettings_(*files_, gameDataManager_.Data()._data_folder),
+      soundSettings_(playerSettings_, bgm_, sfx_),
       scenes_(scheduler_,
               [this](const std::string& name) { return GameScenes::Make(*this, name); }),
       gameManager_(*this) {
@@ -48,6 +43,11 @@ void Game::UseAds(const AdsSettings& settings) {
                                                     AdOutcomePolicy::Always(AdOutcome::Finish));
     ads_ = std::make_unique<AdsManager>(scheduler_, adsService_.get(), settings);
     adVideo_ = std::make_unique<AdVideoCtrl>(scheduler_, templates_, ui_, *adsService_);
+}
+
+void Game::LoadPlayerSettings() {
+    playerSettings_.Load();
+    soundSettings_.Apply();
 }
 
 void Game::OpenURL(const std::string& url) {

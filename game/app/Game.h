@@ -13,6 +13,7 @@
 #include "game/audio/SFXPlayer.h"
 #include "game/audio/SoundSettings.h"
 #include "game/data/GameDataManager.h"
+#include "game/progress/PlayerSettings.h"
 #include "game/progress/UserDataManager.h"
 #include "platform/ads/AdOutcomePolicy.h"
 #include "platform/ads/AdsSettings.h"
@@ -65,8 +66,13 @@ class Game {
     SceneManager& scenes() { return scenes_; }
     BGMPlayer& bgm() { return bgm_; }
     SFXPlayer& sfx() { return sfx_; }
-    // The player's volumes, in the save folder; the window loads them, others keep them full.
+    // The player's settings, in the save folder: the window loads them (LoadPlayerSettings),
+    // other games keep the first ones (full volumes, the normal opponent).
+    PlayerSettings& playerSettings() { return playerSettings_; }
+    const PlayerSettings& playerSettings() const { return playerSettings_; }
     SoundSettings& soundSettings() { return soundSettings_; }
+    // Reads the player's settings and applies their volumes.
+    void LoadPlayerSettings();
     AdsManager& ads() { return *ads_; }
     // None when the ad settings could not be read: the game then has no ads.
     LocalAdsService* adsService() { return adsService_.get(); }
@@ -99,6 +105,7 @@ class Game {
     UserDataManager userData_;
     BGMPlayer bgm_;
     SFXPlayer sfx_;
+    PlayerSettings playerSettings_;
     SoundSettings soundSettings_;
     std::unique_ptr<LocalAdsService> adsService_;
     std::unique_ptr<AdsManager> ads_;

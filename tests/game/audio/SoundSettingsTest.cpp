@@ -1,4 +1,4 @@
-// The player's volumes: applied to the players at once, kept in their own file.
+// The player's volumes: applied to the players at once, kept with the other settings.
 
 #include "game/audio/SoundSettings.h"
 
@@ -17,8 +17,6 @@
 
 namespace vb {
 namespace {
-
-constexpr const char* kFile = "save/SoundSettings.json";
 
 struct SoundSettingsTest : ::testing::Test {
     SoundSettingsTest() {
@@ -40,7 +38,8 @@ struct SoundSettingsTest : ::testing::Test {
     SFXPlayer sfx{scheduler};
     AudioBackend::SourceId bgm_source = 1;  // the music's, opened first
     MemoryFileSystem fs;
-    SoundSettings settings{fs, kFile, bgm, sfx};
+    PlayerSettings player{fs, "save"};
+    SoundSettings settings{player, bgm, sfx};
     LogCapture log;
 };
 
@@ -60,8 +59,10 @@ TEST_F(SoundSettingsTest, AChangeIsHeardAtOnceOnWhatPlaysAndKeptForTheNextRun) {
 
     BGMPlayer next_bgm;
     SFXPlayer next_sfx{scheduler};
-    SoundSettings next{fs, kFile, next_bgm, next_sfx};
-    next.Load();
+    PlayerSettings next_player{fs, "save"};
+    SoundSettings next{next_player, next_bgm, next_sfx};
+    next_player.Load();
+    next.Apply();
     EXPECT_EQ(next.Get(SoundSettings::MASTER), 5);
     EXPECT_EQ(next.Get(SoundSettings::MUSIC), 8);
     EXPECT_EQ(next.Get(SoundSettings::EFFECTS), SoundSettings::kFull);
@@ -76,24 +77,9 @@ TEST_F(SoundSettingsTest, VolumesStayWithinNoneAndFull) {
     EXPECT_EQ(sfx._volume, 0.0f);
 }
 
-TEST_F(SoundSettingsTest, ADamagedFileIsMovedAsideWithAWarningAndTheVolumesAreFull) {
-    for (const char* text : {"{\"master\": 3, \"music\": 11, \"effects\": 2}", "{not json",
-                             "{\"master\": 3, \"music\": 4}"}) {
-        fs.WriteFile(kFile, text);
-        settings.Set(SoundSettings::MASTER, 1);
-        fs.WriteFile(kFile, text);
-        settings.Load();
-        EXPECT_EQ(settings.Get(SoundSettings::MASTER), SoundSettings::kFull) << text;
-        EXPECT_FALSE(fs.Exists(kFile)) << text;
-        EXPECT_EQ(fs.ReadFile(kFile + std::string(".damaged")).value_or(""), text);
-        fs.Remove(kFile + std::string(".damaged"));
-    }
-    EXPECT_EQ(log.lines().size(), 3u);
-    EXPECT_EQ(log.lines()[0].level, LogLevel::Warning);
-}
-
 TEST_F(SoundSettingsTest, NoFileMeansFullVolumes) {
-    settings.Load();
+    player.Load();
+    settings.Apply();
     EXPECT_EQ(settings.Get(SoundSettings::MUSIC), SoundSettings::kFull);
     EXPECT_FLOAT_EQ(sfx._volume, 1.0f);
     EXPECT_TRUE(log.lines().empty());

@@ -223,8 +223,75 @@ TEST_F(StageSelectTest, TheSettingsChangeTheVolumesAndKeepThemInTheirOwnFile) {
     EXPECT_EQ(settings.VolumeValue[SoundSettings::MUSIC]->text, "80%");
     EXPECT_EQ(settings.VolumeValue[SoundSettings::MASTER]->text, "100%");
     EXPECT_EQ(f.game->soundSettings().Get(SoundSettings::MUSIC), 8);
-    const std::string file = f.game->gameData()._data_folder + "/SoundSettings.json";
+    const std::string file = f.game->playerSettings().Path();
     EXPECT_NE(f.game->files().ReadFile(file).value_or("").find("\"music\": 8"), std::string::npos);
+}
+
+TEST_F(StageSelectTest, TheSettingsStepEachChoiceWithinItsEndsAndKeepItForTheNextRun) {
+    Open();
+    SettingsCtrl& settings =
+        dynamic_cast<StageSelectScene*>(f.game->scenes().ActiveScene())->settings;
+    settings.ShowSettings(true);
+    auto press = [&](const char* row, const char* button, int times) {
+        ui::Node& node = *settings.Settings.FindDeep(row);
+        for (int i = 0; i < times; ++i)
+            ASSERT_TRUE(node.FindDeep(button)->Get<ui::Button>()->Submit()) << row;
+    };
+    struct Case {
+        const char* row;
+        SettingsCtrl::Choice choice;
+        const char* first;
+        int ups;  // more than the choice has
+        const char* last;
+        const char* back_one;
+    };
+    const Case cases[] = {
+        {"TextSpeed", SettingsCtrl::TEXT_SPEED, "普通", 5, "立即", "快"},
+        {"AutoAdvance", SettingsCtrl::AUTO_ADVANCE, "關閉", 2, "開啟", "關閉"},
+        {"AutoDelay", SettingsCtrl::AUTO_DELAY, "1.5 秒", 20, "5.0 秒", "4.5 秒"},
+        {"OpponentPace", SettingsCtrl::OPPONENT_PACE, "觀看", 4, "略過", "加快"},
+        {"OpponentLevel", SettingsCtrl::OPPONENT_LEVEL, "普通", 3, "困難", "普通"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(settings.ChoiceValue[c.choice]->text, c.first) << c.row;
+        press(c.row, "Plus", c.ups);
+        EXPECT_EQ(settings.ChoiceValue[c.choice]->text, c.last) << c.row;
+        press(c.row, "Minus", 1);
+        EXPECT_EQ(settings.ChoiceValue[c.choice]->text, c.back_one) << c.row;
+    }
+    press("OpponentLevel", "Plus", 1);
+    PlayerSettings next(f.game->files(), f.game->gameData()._data_folder);
+    next.Load();
+    EXPECT_EQ(next.Get(), f.game->playerSettings().Get());
+    EXPECT_EQ(next.GetOpponentLevel(), PlayerSettings::OpponentLevel::Hard);
+    EXPECT_EQ(next.Get().text_speed, PlayerSettings::TextSpeed::Fast);
+}
+
+TEST_F(StageSelectTest, ReplayingTheTutorialAsksFirstThenForgetsEveryLessonInTheSavedProgress) {
+    f.game->userData().RecordTutorial(TutorialType::MONEY);
+    f.game->userData().RecordTutorial(TutorialType::ROLL_DICE);
+    Open();
+    SettingsCtrl& settings =
+        dynamic_cast<StageSelectScene*>(f.game->scenes().ActiveScene())->settings;
+    settings.ShowSettings(true);
+    ASSERT_TRUE(settings.TutorialBtn.Submit());
+    ASSERT_TRUE(settings.TutorialConfirm.activeInHierarchy());
+    // No, and the back button, both leave the record as it was.
+    ASSERT_TRUE(settings.TutorialConfirm.FindDeep("NoBtn")->Get<ui::Button>()->Submit());
+    EXPECT_FALSE(settings.TutorialConfirm.activeSelf());
+    settings.TutorialBtn.Submit();
+    settings.ClickBackBtn();
+    EXPECT_FALSE(settings.TutorialConfirm.activeSelf());
+    EXPECT_TRUE(settings.Settings.activeSelf());
+    EXPECT_EQ(f.game->userData().Data().TutorialRecord().size(), 2u);
+
+    settings.TutorialBtn.Submit();
+    ASSERT_TRUE(settings.TutorialConfirm.FindDeep("YesBtn")->Get<ui::Button>()->Submit());
+    EXPECT_TRUE(f.game->userData().Data().TutorialRecord().empty());
+    EXPECT_TRUE(settings.TutorialNote.activeSelf());
+    EXPECT_FALSE(settings.TutorialBtn.Submit());  // nothing left to forget
+    const auto saved = f.game->files().ReadFile(f.game->gameData().User_data_save_file());
+    EXPECT_NE(saved.value_or("").find("\"_tutorial_record\":[]"), std::string::npos);
 }
 
 }  // namespace
