@@ -7,8 +7,11 @@
 #include "game/story/ImageCrossfade.h"
 #include "game/story/StoryScript.h"
 #include "platform/log/Log.h"
+#include "platform/text/Utf16Text.h"
 #include "platform/tween/Tweener.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Templates.h"
+#include "platform/ui/UIModel.h"
 
 namespace vb {
 
@@ -92,8 +95,25 @@ DialogueManager::DialogueManager(Scheduler& scheduler, Tweener& tweener, const R
     ui::Button& tap = part("Dialogue/TapArea").Bind<ui::Button>("");
     ui::Button& skip = part("Dialogue/SkipButton").Bind<ui::Button>("");
     ui::Button& end = part("Dialogue/EndButton").Bind<ui::Button>("");
+    AutoBtn = &part("Dialogue/AutoButton").Bind<ui::Button>("");
+    BacklogBtn = &part("Dialogue/BacklogButton").Bind<ui::Button>("");
     Transition = &part("Dialogue/Transition").root();
+    backlog = std::make_unique<BacklogCtrl>(templates, parent, ui::UIModel::self());
     Attach({name, content, tap, hint, skip, end});
+    AutoBtn->onClick.Add([this] { ClickAutoBtn(); });
+    BacklogBtn->onClick.Add([this] { backlog->Show(true); });
+    // Auto mode waits while the backlog is read and goes on from its closing.
+    backlog->CloseBtn.onClick.Add([this] { SetAuto(Auto()); });
+}
+
+bool DialogueManager::Paused() const {
+    return backlog->Shown();
+}
+
+void DialogueManager::ClickAutoBtn() {
+    if (Ended()) return;
+    SetAuto(!Auto());
+    if (auto* image = AutoBtn->node().Get<ui::Image>()) image->sprite = skipBtnSprite[Auto()];
 }
 
 DialogueManager::~DialogueManager() {
@@ -112,6 +132,9 @@ void DialogueManager::StartDialogue() {
     }
     current_character_in_pos = {};
     _speaking_mode.clear();
+    backlog->Clear();
+    backlogLine_ = -1;
+    if (auto* image = AutoBtn->node().Get<ui::Image>()) image->sprite = skipBtnSprite[Auto()];
     characterPortraits.clear();
     BGs.clear();
     SetLine(1);
@@ -225,6 +248,10 @@ DialogueManager::Flow DialogueManager::PlaySpeech(const std::vector<std::string>
     }
     TakeTaps(true);
     Report(StoryStepKind::Dialogue, columns);
+    if (backlogLine_ != sentenceID) {
+        backlogLine_ = sentenceID;
+        backlog->Add({_speaker_name, Utf16Text(columns[3]).Text()});
+    }
     PrintSentence(columns[3]);
     return Flow::Wait;
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "game/story/BacklogCtrl.h"
 #include "game/story/CharacterPortrait.h"
 #include "game/story/PortraitCtrl.h"
 #include "game/story/StoryBG.h"
@@ -22,7 +23,8 @@ class Templates;
 }
 
 // The story player of the dialogue scene: plays a story script with its background, three
-// portrait slots, the speaker's name, the typed sentence, music and transitions.
+// portrait slots, the speaker's name, the typed sentence, music and transitions, with an
+// auto button and a backlog of the lines shown so far.
 //
 // Script lines that cannot be played (too few columns, a count or face that is no number,
 // a key or word no table knows) are logged with their line number and passed over, so a
@@ -51,6 +53,9 @@ class DialogueManager : public TypedDialogue {
     std::array<std::string, 3> current_character_in_pos;
     std::vector<std::unique_ptr<CharacterPortrait>> characterPortraits;
     std::vector<StoryBG> BGs;
+    ui::Button* AutoBtn = nullptr;
+    ui::Button* BacklogBtn = nullptr;
+    std::unique_ptr<BacklogCtrl> backlog;
 
     // The animator of the transition layer, for the window to draw.
     const Animator& TransitionAnimator() const { return transition_; }
@@ -76,12 +81,16 @@ class DialogueManager : public TypedDialogue {
     // The entries of a list line as its count allows, with a warning for a bad count.
     std::vector<std::string> ListEntries(const std::string& line);
     void OnEnding() override;
+    bool Paused() const override;
+    void ClickAutoBtn();
 
     Tweener& tweener_;
     const Resources& resources_;
     BGMPlayer* bgm_;
     std::vector<std::unique_ptr<ui::View>> views_;
     ui::Node* name_plate_ = nullptr;
+    // The script line last written into the backlog: a tap while it types plays it again.
+    std::int32_t backlogLine_ = -1;
     Animator transition_;
     Tweener::Handle crossfade_ = 0;
     static thread_local DialogueManager* self_;

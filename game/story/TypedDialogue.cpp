@@ -58,6 +58,19 @@ void TypedDialogue::Skip() {
     if (!timer) Next();
 }
 
+void TypedDialogue::SetAuto(bool on) {
+    _auto = on;
+    scheduler_.Cancel(auto_);
+    if (_auto && WaitingForTap()) AutoNext();
+}
+
+void TypedDialogue::AutoNext() {
+    scheduler_.Cancel(auto_);
+    auto_ = handles_.After(autoDelay, [this, step = step_] {
+        if (step == step_ && _auto && !Paused() && WaitingForTap()) Next();
+    });
+}
+
 void TypedDialogue::ClickEndBtn() {
     if (ended_) return;
     if (auto* image = EndBtn->node().Get<ui::Image>()) image->sprite = endBtnClickedSprite;
@@ -77,7 +90,7 @@ void TypedDialogue::TakeTaps(bool take) {
 void TypedDialogue::PrintSentence(const std::string& sentence) {
     // An older sentence still typing must not go on into this one.
     scheduler_.Cancel(typing_);
-    if (timer || _skip) {
+    if (timer || _skip || instant_) {
         TextContent->text = Utf16Text(sentence).Text();
         CompleteSentence();
     } else {
@@ -109,6 +122,7 @@ void TypedDialogue::CompleteSentence() {
     timer = false;
     ++sentenceID;
     HintBtn->SetActive(true);
+    if (_auto && !_skip) AutoNext();
 }
 
 void TypedDialogue::NextAfter(double seconds) {

@@ -43,6 +43,8 @@ class TypedDialogue {
     std::int32_t charID = 0;
     std::string _speaker_name;
     float printSpeed = 0.05f;
+    bool _auto = false;
+    double autoDelay = 1.5;
     std::vector<std::string> storyLines;
     std::array<std::string, 2> skipBtnSprite{"Sprites/UI/Dialogue/Skip_Off",
                                              "Sprites/UI/Dialogue/Skip_On"};
@@ -54,6 +56,12 @@ class TypedDialogue {
     virtual void Next() = 0;
     // Flips skip mode: every sentence whole, the next 0.1 s later.
     void Skip();
+    // Auto mode on or off: once a sentence is typed whole, the next line comes autoDelay
+    // seconds later unless a tap came first.
+    void SetAuto(bool on);
+    bool Auto() const { return _auto; }
+    // Types every sentence whole at once (the fastest text speed).
+    void SetInstantText(bool instant) { instant_ = instant; }
     void ClickEndBtn();
 
     bool Ended() const { return ended_; }
@@ -99,6 +107,8 @@ class TypedDialogue {
     // Ends once: OnEnding, the event, then OnEnded if the dialogue still exists.
     void EndDialogue();
     virtual void OnEnding() {}
+    // Auto mode holds while this is true (something is read over the dialogue).
+    virtual bool Paused() const { return false; }
     virtual void OnEnded() {}
 
     Scheduler& scheduler_;
@@ -108,10 +118,14 @@ class TypedDialogue {
   private:
     Routine Type(std::string sentence);
     void CompleteSentence();
+    // In auto mode, the next line after the pause.
+    void AutoNext();
 
     std::string source_;
     int line_ = 0;
     Scheduler::Handle typing_ = 0;
+    Scheduler::Handle auto_ = 0;
+    bool instant_ = false;
     std::uint64_t step_ = 0;  // counts steps, so a stale timed step does nothing
     bool started_ = false;
     bool ended_ = false;

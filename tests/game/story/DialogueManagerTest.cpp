@@ -317,5 +317,95 @@ TEST_F(DialogueManagerTest, MalformedScriptsAreLoggedAndPlayedToTheEnd) {
     }
 }
 
+TEST_F(DialogueManagerTest, AutoModeGoesOnAPauseAfterALineIsTypedAndNeverCutsItShort) {
+    dm.autoDelay = 1;
+    Play("0\n0\n,,甲,一二,,,,,,\n,,乙,三,,,,,,\n,,丙,四,,,,,,\n");
+    dm.AutoBtn->Press();
+    EXPECT_TRUE(dm.Auto());
+    scheduler.Tick(0.125);  // typed whole now
+    EXPECT_EQ(Text(), "一二");
+    scheduler.Tick(0.9);
+    EXPECT_EQ(Text(), "一二");
+    scheduler.Tick(0.2);
+    EXPECT_EQ(Text(), "三");
+    // A tap of the player's own goes on at once and the pause starts again from its line.
+    scheduler.Tick(0.5);
+    Tap();
+    EXPECT_EQ(Text(), "四");
+    scheduler.Tick(0.6);
+    EXPECT_EQ(Text(), "四");
+    // Off: the line waits for a tap however long.
+    dm.AutoBtn->Press();
+    scheduler.RunFor(10);
+    EXPECT_EQ(ended, 0);
+    dm.AutoBtn->Press();
+    scheduler.RunFor(1.01);
+    EXPECT_EQ(ended, 1);
+}
+
+TEST_F(DialogueManagerTest, TheBacklogListsEachLineShownOnceWithItsSpeaker) {
+    Play("0\n0\n,,,夜色很深。,,,,,,\n,,甲,一二三,,,,,,\n,,乙,四五,,,,,,\n");
+    Tap();
+    Tap();
+    Tap();  // the second line whole while it types: still one entry
+    dm.BacklogBtn->Press();
+    ASSERT_TRUE(dm.backlog->Shown());
+    const auto& lines = dm.backlog->Lines();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].speaker, "");
+    EXPECT_EQ(lines[0].text, "夜色很深。");
+    EXPECT_EQ(lines[1].speaker, "甲");
+    EXPECT_EQ(lines[1].text, "一二三");
+    // Shown: a line's view each, narration without a plate; the story stays where it was.
+    ui::Node& list = *dm.backlog->root().FindDeep("Lines");
+    ASSERT_EQ(list.childCount(), 2u);
+    EXPECT_FALSE(list.children()[0]->Find("NamePlate")->activeSelf());
+    EXPECT_EQ(list.children()[1]->FindDeep("Name")->Get<ui::Text>()->text, "甲");
+    EXPECT_EQ(Text(), "一二三");
+    dm.backlog->CloseBtn.Press();
+    EXPECT_FALSE(dm.backlog->Shown());
+    Tap();
+    EXPECT_EQ(dm.backlog->Lines().size(), 3u);
+}
+
+TEST_F(DialogueManagerTest, TheBacklogOpensOnTheNewestLineAndScrollsBetweenItsEnds) {
+    std::string script = "0\n0\n";
+    for (int i = 0; i < 12; ++i)
+        script += ",,甲," + std::string(1, static_cast<char>('a' + i)) + ",,,,,,\n";
+    Play(script);
+    for (int i = 0; i < 11; ++i)
+        Tap();
+    dm.backlog->Show(true);
+    BacklogCtrl& b = *dm.backlog;
+    const float view = b.root().FindDeep("View")->size().y;
+    const float lowest = 12 * BacklogCtrl::kLineHeight - view;
+    EXPECT_FLOAT_EQ(b.Offset(), lowest);
+    b.Scroll(100);
+    EXPECT_FLOAT_EQ(b.Offset(), lowest);
+    b.Scroll(-100);
+    EXPECT_FLOAT_EQ(b.Offset(), lowest - 100);
+    b.Scroll(-10000);
+    EXPECT_FLOAT_EQ(b.Offset(), 0);
+}
+
+TEST_F(DialogueManagerTest, AutoModeWaitsWhileTheBacklogIsOpen) {
+    dm.autoDelay = 1;
+    Play("0\n0\n,,甲,一,,,,,,\n,,乙,二,,,,,,\n");
+    dm.SetAuto(true);
+    dm.BacklogBtn->Press();
+    scheduler.RunFor(5);
+    EXPECT_EQ(Text(), "一");
+    dm.backlog->CloseBtn.Press();
+    scheduler.RunFor(1.01);
+    EXPECT_EQ(Text(), "二");
+}
+
+TEST_F(DialogueManagerTest, InstantTextShowsTheWholeSentenceAtOnce) {
+    dm.SetInstantText(true);
+    Play("0\n0\n,,甲,一二三,,,,,,\n");
+    EXPECT_EQ(Text(), "一二三");
+    EXPECT_TRUE(dm.WaitingForTap());
+}
+
 }  // namespace
 }  // namespace vb::test
