@@ -1,7 +1,8 @@
-// Plays the start of the game as a person would: the window program started as the README's
-// first command starts it, on an X server of its own, with real X input (xdotool) clicking
-// through the title and the first story. It waits on what the game writes, never on time:
-// the generous bounds only keep a broken run from hanging.
+// Plays the game as a person would: the window program started as the README's first command
+// starts it, on an X server of its own, with real X input (xdotool) clicking through the
+// title, the first story and, in the longer run, all of Stage0 back to the map. It waits on
+// what the game writes, never on time: the generous bounds only keep a broken run from
+// hanging.
 #ifdef VOTEBANK_XVFB_RUN
 
 #include <fcntl.h>
@@ -10,13 +11,16 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <fstream>
 #include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "tests/frontend/ScreenPicture.h"
 #include "tests/platform/files/TempFolder.h"
@@ -142,15 +146,79 @@ TraceLine Parse(const std::string& line) {
     return t;
 }
 
+// A button the game listed at a rest: its centre in window points, its node, its text.
+struct Pressable {
+    int x = 0, y = 0;
+    std::string path, label;
+};
+
+bool Named(const Pressable& b, const std::string& part) {
+    return b.path.find(part) != std::string::npos;
+}
+
+// What a new player presses among the buttons in reach: whatever a lesson waits on, yes to
+// each question, the penalty taken as it is, the next line, the roll, the first way at a fork, the
+// first level offered, the stage to play; the only button there when nothing else is. Never what
+// leaves the game or only looks around (the end and settings buttons, a portrait's card, the map
+// view, the board's scroll view, closing a panel).
+const Pressable* Choose(const std::vector<Pressable>& buttons) {
+    static const std::vector<std::string> kNever{"EndBtn",   "SettingsBtn",       "Head",
+                                                 "MapBtn",   "SceneScrollDetect", "CloseBtn",
+                                                 "StoryTab", "AbilityBtn"};
+    static const std::vector<std::string> kWanted{
+        "Tutorial", "ConfirmBtn", "AcceptBtn",    "ClickDetection", "RollDiceBtn", "DirectionBtn",
+        "LevelBtn", "StartBtn",   "StageBtn/Btn", "YesBtn",         "CancelBtn",   "ScrollLeft"};
+    std::vector<const Pressable*> allowed;
+    for (const Pressable& b : buttons) {
+        const std::string last = b.path.substr(b.path.rfind('/') + 1);
+        if (std::none_of(kNever.begin(), kNever.end(),
+                         [&](const std::string& n) { return last.find(n) != last.npos; }))
+            allowed.push_back(&b);
+    }
+    for (const std::string& wanted : kWanted)
+        for (const Pressable* b : allowed)
+            if (Named(*b, wanted)) return b;
+    return allowed.size() == 1 ? allowed.front() : nullptr;
+}
+
 class WindowClickThrough : public ::testing::Test {
   protected:
-    void SetUp() override {
-        ASSERT_FALSE(x_.display().empty()) << "Xvfb did not start";
-        game_.emplace(
-            std::vector<std::string>{VOTEBANK_WINDOW_PATH, "--data-dir", folder_.Path("save"),
-                                     "--size", "1280x720", "--trace", folder_.Path("trace")},
-            std::vector<std::string>{"DISPLAY=" + x_.display(), "SDL_AUDIODRIVER=dummy"}, true);
+    void SetUp() override { ASSERT_FALSE(x_.display().empty()) << "Xvfb did not start"; }
+
+    // The game from a fresh data folder, with these options besides.
+    void Start(std::vector<std::string> options = {}) {
+        std::vector<std::string> argv{
+            VOTEBANK_WINDOW_PATH, "--data-dir", folder_.Path("save"), "--size",
+            "1280x720",           "--trace",    folder_.Path("trace")};
+        argv.insert(argv.end(), options.begin(), options.end());
+        game_.emplace(argv,
+                      std::vector<std::string>{"DISPLAY=" + x_.display(), "SDL_AUDIODRIVER=dummy"},
+                      true);
         ASSERT_TRUE(game_->started());
+    }
+
+    // The buttons of a rest whose first line was read; false when the output ends first.
+    bool ReadRest(const TraceLine& rest, std::vector<Pressable>& buttons) {
+        buttons.clear();
+        for (int n = std::stoi(rest.name); n > 0; --n) {
+            const auto line = game_->NextLine();
+            if (!line) return false;
+            const auto tab = line->find('\t');
+            std::istringstream in(line->substr(0, tab));
+            std::string kind;
+            Pressable b;
+            in >> kind >> b.x >> b.y >> b.path;
+            b.label = tab == std::string::npos ? "" : line->substr(tab + 1);
+            buttons.push_back(b);
+        }
+        return true;
+    }
+
+    // A real click at a window point.
+    bool ClickAt(int x, int y) {
+        const std::string command = "DISPLAY=" + x_.display() + " xdotool mousemove " +
+                                    std::to_string(x) + " " + std::to_string(y) + " click 1";
+        return std::system(command.c_str()) == 0;
     }
 
     // The next scene the game settles in, skipping echoed taps; empty on a guard time-out.
@@ -182,6 +250,7 @@ class WindowClickThrough : public ::testing::Test {
 };
 
 TEST_F(WindowClickThrough, ClicksFromTheTitleThroughTheFirstStoryToTheStageSelectMap) {
+    Start();
     const TraceLine title = NextScene();
     ASSERT_EQ(title.name, "Title");
     EXPECT_TRUE(vb::test::Measure(title.path).Drawn());
@@ -205,6 +274,51 @@ TEST_F(WindowClickThrough, ClicksFromTheTitleThroughTheFirstStoryToTheStageSelec
     const std::string escape = "DISPLAY=" + x_.display() + " xdotool key Escape";
     ASSERT_EQ(std::system(escape.c_str()), 0);
     EXPECT_EQ(game_->Exit(), 0);
+}
+
+// The lessons every first play of Stage0 teaches, as the save records them: the countdown,
+// popularity, money, the roll, occupying a vote bank and a core's route record.
+const std::vector<int> kFirstLessons{0, 1, 2, 4, 8, 14};
+
+// A new player's first stage, clicked through at eight times the game's pace: only buttons
+// the game lists as pressable where they are shown, each at its centre, chosen as a player
+// would, from the title to Stage0's voting result and back to the map.
+TEST_F(WindowClickThrough, PlaysFromTheTitleThroughStage0ToItsVotingResultAndBackToTheMap) {
+    Start({"--speed", "8", "--seed", "1"});
+    std::vector<std::string> scenes;
+    bool voted = false;
+    std::vector<Pressable> buttons;
+    for (int presses = 0; presses < 3000;) {
+        const auto line = game_->NextLine();
+        ASSERT_TRUE(line) << "no answer after " << presses << " presses in "
+                          << (scenes.empty() ? "no scene" : scenes.back());
+        const TraceLine t = Parse(*line);
+        if (t.kind == "scene") {
+            scenes.push_back(t.name);
+            if (t.name == "StageSelect" && voted) break;
+        }
+        if (t.kind != "rest") continue;
+        ASSERT_TRUE(ReadRest(t, buttons));
+        const Pressable* b = Choose(buttons);
+        if (b == nullptr) continue;  // the game is busy with something of its own
+        voted = voted || Named(*b, "VotingResultPanel");
+        ASSERT_TRUE(ClickAt(b->x, b->y));
+        ++presses;
+    }
+    EXPECT_TRUE(voted);
+    ASSERT_FALSE(scenes.empty());
+    EXPECT_EQ(scenes.back(), "StageSelect");
+    EXPECT_NE(std::find(scenes.begin(), scenes.end(), "Stage0"), scenes.end());
+
+    const std::string escape = "DISPLAY=" + x_.display() + " xdotool key Escape";
+    ASSERT_EQ(std::system(escape.c_str()), 0);
+    EXPECT_EQ(game_->Exit(), 0);
+    std::ifstream saved(folder_.Path("save/UserData"));
+    const auto user = nlohmann::json::parse(saved, nullptr, false);
+    ASSERT_FALSE(user.is_discarded());
+    const auto record = user["_tutorial_record"].get<std::vector<int>>();
+    for (int lesson : kFirstLessons)
+        EXPECT_NE(std::find(record.begin(), record.end(), lesson), record.end()) << lesson;
 }
 
 }  // namespace
