@@ -199,7 +199,11 @@ std::string ScreenTour::StageState(StageScene& stage) {
     if (BaseStagePanel* panel = stage.stageUI().currentPanel; panel && !panel->Closing()) {
         std::string name = "Stage-" + panel->root().name();
         if (auto* result = dynamic_cast<VotingResultPanelCtrl*>(panel)) {
-            if (ResultShown(*result)) return name + (won_ ? "-Won" : "-Lost");
+            // The result is taken once a tap has brought its confirm in.
+            if (ResultShown(*result)) {
+                if (!result->ConfirmBtn || result->ConfirmBtn->node().scale().x < 1) return {};
+                return name + (won_ ? "-Won" : "-Lost");
+            }
             return result->PopularityCounter[0]->Counting() ? name + "-Counting" : std::string();
         }
         return opponent ? name + "-Opponent" : name;
@@ -337,8 +341,14 @@ void ScreenTour::OnStage(StageScene& stage) {
     }
     auto* result = dynamic_cast<VotingResultPanelCtrl*>(stage.stageUI().currentPanel);
     if (result == nullptr || result->Closing() || !result->ConfirmBtn) return;
-    if (ResultShown(*result) && result->ConfirmBtn->button().CanPress())
-        result->ConfirmBtn->Submit();
+    if (!ResultShown(*result)) return;
+    // As a player does: a tap on the result brings the confirm in, which is pressed once grown.
+    if (result->ConfirmBtn->node().scale().x < 1) {
+        const ResultCtrl& shown = *result->resultCtrl;
+        if (shown._clicked_cnt < (shown._stageClear ? 2 : 1)) result->ClickDetection->Click();
+        return;
+    }
+    if (result->ConfirmBtn->button().CanPress()) result->ConfirmBtn->Submit();
 }
 
 }  // namespace vb
