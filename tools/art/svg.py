@@ -8,7 +8,7 @@ import io
 import os
 import subprocess
 
-from PIL import Image
+from PIL import Image, ImageChops
 
 INK = "#3b2416"  # the dark-brown outline of every shape
 PAPER = "#f6ead0"
@@ -114,14 +114,32 @@ def rasterise(svg):
     return Image.open(io.BytesIO(out))
 
 
+def quantize(image, colours):
+    """The image on a palette of at most colours entries. libimagequant now and then hands out
+    a palette entry far from the pixels it stands for (a pink streak across a parchment): such
+    a palette is made again with fewer colours."""
+    while True:
+        palette = image.quantize(colors=colours, method=Image.Quantize.LIBIMAGEQUANT,
+                                 dither=Image.Dither.FLOYDSTEINBERG)
+        if colours <= 64 or faithful(image, palette.convert("RGBA")):
+            return palette
+        colours -= 32
+
+
+def faithful(image, palette):
+    """No pixel, as it shows on a grey ground, moved further than dithering would take it."""
+    ground = Image.new("RGBA", image.size, (128, 128, 128, 255))
+    seen = [Image.alpha_composite(ground, im).convert("RGB") for im in (image, palette)]
+    worst = max(high for _, high in ImageChops.difference(*seen).getextrema())
+    return worst <= 96
+
+
 def save(svg, resource, colours=256, keep_svg=False):
     """Renders an SVG into assets/<resource>.png, reduced to a palette to keep the file small."""
     image = rasterise(svg)
     file = os.path.join(ASSETS, resource + ".png")
     os.makedirs(os.path.dirname(file), exist_ok=True)
     if colours:
-        image = image.convert("RGBA").quantize(colors=colours,
-                                               method=Image.Quantize.LIBIMAGEQUANT,
-                                               dither=Image.Dither.FLOYDSTEINBERG)
+        image = quantize(image.convert("RGBA"), colours)
     image.save(file, optimize=True)
     return file
