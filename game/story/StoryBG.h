@@ -52,7 +52,7 @@ class StoryBG {
         {"狄蘭家", "bg_Dilan_home"},
         {"城門", "bg_city_entrance"},
         {"咖啡座", "bg_cafe"},
-        {"國家", "bg_country"},
+        {"國家", "bg_country_day"},
         {"國家夜晚", "bg_country_night"},
         {"豪宅餐廳", "bg_dining_room"},
         {"睡龍山麓", "bg_valley_night"},
