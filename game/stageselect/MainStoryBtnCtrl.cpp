@@ -26,6 +26,8 @@ void MainStoryBtnCtrl::Unlock(int story, bool unlock) {
     Btn.enabled = unlock;
     _storyNum = story;
     const StoryBaseEvent* record = manager_.data().GetMainStory(story);
+    // A locked chapter has no title, nor its plate.
+    Title.node().SetActive(unlock && record != nullptr);
     if (unlock && record != nullptr) {
         Title.text = record->Title();
     } else if (_special_button) {

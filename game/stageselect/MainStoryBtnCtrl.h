@@ -13,7 +13,7 @@ class StageSelectUIManager;
 class MainStoryBtnCtrl : public ui::View {
   public:
     static constexpr const char* kTemplate = "StageSelect/MainStoryBtn";
-    static constexpr const char* kLockedSprite = "Sprites/UI/PanelBG";
+    static constexpr const char* kLockedSprite = "Sprites/UI/ChapterLocked";
 
     MainStoryBtnCtrl(StageSelectUIManager& manager, ui::Node& parent, bool special);
 

@@ -76,14 +76,17 @@ void StageBtnCtrl::Unlock(int stage, bool unlock) {
     } else {
         LabelText.text.clear();
     }
+    LabelText.node().SetActive(!LabelText.text.empty());
 }
 
 void StageBtnCtrl::Show(bool open) {
     DestinyRecordPanel.SetActive(open);
-    // The panel lies over the stage's own name.
-    LabelText.node().SetActive(!open);
+    // The panel lies over the stage's own name; a locked stage shows no name plate.
+    LabelText.node().SetActive(!open && !LabelText.text.empty());
     Btn.interactable = !open;
     if (!open) return;
+    // The panel opens in the middle of the screen, whole.
+    manager_.CentreOnStage(stageIdx);
     // The open panel draws over the rest of the map, its own stage's stories included.
     if (ui::Node* holder = root().parent()) {
         holder->SetSiblingIndex(holder->parent()->childCount() - 1);

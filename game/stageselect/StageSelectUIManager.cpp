@@ -77,9 +77,9 @@ void StageSelectUIManager::BuildMap() {
         const int count = data_.GetStageData(s)->GetStageStoryCount();
         for (int j = 0; j < count; ++j) {
             auto btn = std::make_unique<StageStoryBtnCtrl>(*this, holder);
-            btn->root().SetPosition(
-                {-170.0f * static_cast<float>(count - 1) / 2 + 170.0f * static_cast<float>(j),
-                 -330});
+            btn->root().SetPosition({-kStorySpacing * static_cast<float>(count - 1) / 2 +
+                                         kStorySpacing * static_cast<float>(j),
+                                     -330});
             list.stageStoryBtnsCtrl.push_back(std::move(btn));
         }
     }
@@ -124,8 +124,12 @@ void StageSelectUIManager::SetView(const std::string& sourceScene) {
         // gives way to the stage to play next.
         if (ShowsPlayableStage()) return;
     }
-    const int stage = NextStage();
-    SetMapX(stage >= 0 ? -stageHolders_[static_cast<std::size_t>(stage)]->position().x : 0);
+    CentreOnStage(NextStage());
+}
+
+void StageSelectUIManager::CentreOnStage(int stage) {
+    if (stage < 0 || stage >= static_cast<int>(stageHolders_.size())) return;
+    SetMapX(-stageHolders_[static_cast<std::size_t>(stage)]->position().x);
 }
 
 int StageSelectUIManager::NextStage() const {

@@ -29,7 +29,10 @@ class StageSelectUIManager : public ui::View {
   public:
     static constexpr const char* kTemplate = "StageSelect/StageSelect";
     // Where the stages stand on the map, and the step of its scroll arrows.
+    // The map is as wide as the stages' row plus a screen, so the first and last stage can be
+    // centred, and a centred stage shows nothing of its neighbours.
     static constexpr float kStageSpacing = 1200;
+    static constexpr float kStorySpacing = 160;
     static constexpr float kScrollStep = 600;
 
     struct StageStoryBtnList {
@@ -64,6 +67,8 @@ class StageSelectUIManager : public ui::View {
     void Scrolling(bool scrolling);
     // Moves the map by dx, within its bounds.
     void ScrollBy(float dx);
+    // Moves the map so the stage's button is in the middle of the screen.
+    void CentreOnStage(int stage);
     void ShowDestiny(DestinyRecordCtrl& record, int pages);
     void DestinyPanelChangePage(int step);
     void CloseDestiny();

@@ -11,7 +11,7 @@ class StageSelectUIManager;
 class StageStoryBtnCtrl : public ui::View {
   public:
     static constexpr const char* kTemplate = "StageSelect/StageStoryBtn";
-    static constexpr const char* kLockedSprite = "Sprites/UI/PanelBG";
+    static constexpr const char* kLockedSprite = "Sprites/UI/StarLocked";
 
     StageStoryBtnCtrl(StageSelectUIManager& manager, ui::Node& parent);
 

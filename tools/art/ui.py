@@ -61,7 +61,9 @@ def plate(w, h, colour, fill=None, ribbon=False):
     body += rect(m, 4, w - 2 * m, h - 14, "url(#plate)", 5, r)
     body += rect(m + 10, 14, w - 2 * m - 20, h - 34, "none", 0, r * 0.7,
                  stroke=light(fill, 0.55), stroke_width="3", opacity="0.8")
-    return doc(w, h, body, defs), [m + 36, 36, m + 36, 36]
+    # The rows kept whole above and below must leave a middle row to stretch.
+    v = min(36, h // 2 - 4)
+    return doc(w, h, body, defs), [m + 36, v, m + 36, v]
 
 
 def pill(w, h, colour, state="normal"):
@@ -313,6 +315,53 @@ def stage_medal():
     return doc(360, 360, body, defs), None
 
 
+def padlock(x, y, s, body="url(#gold)"):
+    """A padlock, s wide, its top left at x, y."""
+    out = stroke_path(f"M{x + s*0.24} {y + s*0.5} L{x + s*0.24} {y + s*0.34} C{x + s*0.24} {y + s*0.02} "
+                      f"{x + s*0.76} {y + s*0.02} {x + s*0.76} {y + s*0.34} L{x + s*0.76} {y + s*0.5}",
+                      s * 0.16)
+    out += stroke_path(f"M{x + s*0.24} {y + s*0.5} L{x + s*0.24} {y + s*0.34} C{x + s*0.24} {y + s*0.02} "
+                       f"{x + s*0.76} {y + s*0.02} {x + s*0.76} {y + s*0.34} L{x + s*0.76} {y + s*0.5}",
+                       s * 0.07, "#d8d4cc")
+    out += rect(x + s*0.08, y + s*0.44, s*0.84, s*0.56, body, max(3, s*0.06), s*0.12)
+    out += circle(x + s*0.5, y + s*0.66, s*0.08, INK) + rect(x + s*0.46, y + s*0.68, s*0.08, s*0.18, INK, 0, 2)
+    return out
+
+
+def book(cx, cy, s):
+    """An open storybook with a ribbon, s wide, centred on cx, cy."""
+    w, h = s / 2, s * 0.62
+    out = path(f"M{cx} {cy - h/2 + 8} L{cx - w} {cy - h/2} L{cx - w} {cy + h/2} L{cx} {cy + h/2 + 8} Z",
+               "#fffaf0", 5)
+    out += path(f"M{cx} {cy - h/2 + 8} L{cx + w} {cy - h/2} L{cx + w} {cy + h/2} L{cx} {cy + h/2 + 8} Z",
+                "#f6ead0", 5)
+    for i in range(4):
+        y = cy - h/2 + 24 + i * h * 0.2
+        out += line(cx - w + 14, y, cx - 14, y + 4, 3, "#c8b08a") + line(cx + 14, y + 4, cx + w - 14, y, 3, "#c8b08a")
+    out += path(f"M{cx + w*0.5} {cy - h/2 + 2} L{cx + w*0.5} {cy + h/2 + 26} L{cx + w*0.5 - 9} {cy + h/2 + 16} "
+                f"L{cx + w*0.5 - 18} {cy + h/2 + 26} L{cx + w*0.5 - 18} {cy - h/2 + 4} Z", RED, 3.5)
+    return out
+
+
+def chapter_card(locked):
+    """A main story on the map: a card with its storybook, or greyed with a padlock."""
+    w, h = 260, 200
+    trim, fill = ("#8a867e", "#c8c4bc") if locked else ("#c8a050", PAPER)
+    defs = linear("edge", light(trim, 0.3), dark(trim, 0.25)) + linear("field", light(fill, 0.3), fill)
+    body = rect(4, 4, w - 8, h - 8, "url(#edge)", 5, 22) + rect(16, 16, w - 32, h - 32, "url(#field)", 3, 14)
+    if locked:
+        body += padlock(w / 2 - 40, h / 2 - 44, 80, "#a8a49c")
+    else:
+        body += book(w / 2, h / 2 - 4, 150)
+    return icon_doc(w, h, body, defs + GOLD)
+
+
+def star_locked():
+    """A stage story not unlocked yet: a grey star under a padlock."""
+    body = path(star_path(80, 86, 72, 32), "#b8b4ac", 6) + padlock(52, 62, 56, "#8a867e")
+    return icon_doc(160, 160, body)
+
+
 def pictures():
     """(resource, (svg, slices or None)) for every UI picture."""
     out = {
@@ -324,6 +373,10 @@ def pictures():
         "DestinyLocked": panel(240, 240, trim="#6a6a72", fill="#c8c4bc", rivet=False),
         "AbilityCard": card(200, 200),
         "LevelCard": card(200, 200, trim="#c8a050"),
+        "ChapterCard": chapter_card(False),
+        "ChapterLocked": chapter_card(True),
+        "StarLocked": star_locked(),
+        "Padlock": icon_doc(96, 96, padlock(8, 4, 80), GOLD),
         "CardHighlight": highlight(),
         "TitlePlate": plate(400, 140, WOOD, fill="#ecd4a4", ribbon=True),
         "StoryHintBG": plate(240, 70, "#3a2a1e", fill="#5a4030"),

@@ -95,6 +95,10 @@ TEST_F(StageSelectTest, OpeningAnItemClosesTheOpenOneUnlessTheMapIsDragged) {
     ASSERT_TRUE(second.Btn.Submit());
     EXPECT_FALSE(first.DestinyRecordPanel.activeSelf());
     EXPECT_TRUE(first.Btn.interactable);
+    // The opened stage is brought to the middle of the screen, and that view is kept.
+    const float middle = -second.root().parent()->position().x;
+    EXPECT_EQ(map.TransparentBG.position().x, middle);
+    EXPECT_EQ(f.GM().RestoreStageSelectView().x, middle);
 
     map.Scrolling(true);
     ASSERT_TRUE(map.AllStageStoryBtns[0].stageStoryBtnsCtrl[0]->Btn.Submit());
