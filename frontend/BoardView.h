@@ -3,6 +3,7 @@
 #include <array>
 
 #include "game/board/TilePosition.h"
+#include "game/ui/StageLayout.h"
 #include "platform/math/Vector2.h"
 #include "platform/math/Vector3.h"
 
@@ -21,12 +22,11 @@ struct Camera;
 // camera's scale, follows it and never shows an edge inside the room.
 class BoardView {
   public:
-    // The room left for the board on the canvas: below the status boxes, above the bottom
-    // edge, clear of the left edge and of the ability and roll buttons on the right.
-    static constexpr float kMarginX = 90;
-    static constexpr float kMarginRight = 360;
-    static constexpr float kMarginTop = 290;
-    static constexpr float kMarginBottom = 60;
+    // The room left for the board on the canvas, which the stage panels share.
+    static constexpr float kMarginX = StageLayout::kMarginX;
+    static constexpr float kMarginRight = StageLayout::kMarginRight;
+    static constexpr float kMarginTop = StageLayout::kMarginTop;
+    static constexpr float kMarginBottom = StageLayout::kMarginBottom;
     // The least distance between linked squares, in canvas points, at which a board is
     // shrunk to fit its room.
     static constexpr float kReadableSpacing = 96;
@@ -64,9 +64,7 @@ class BoardView {
     // How far the board is moved from where the camera puts it (the middle of the canvas):
     // to the middle of its room, and as far again as keeps it in there.
     Vector2 Shift() const { return shift_; }
-    static constexpr Vector2 RoomMiddle() {
-        return {(kMarginX - kMarginRight) / 2, (kMarginBottom - kMarginTop) / 2};
-    }
+    static constexpr Vector2 RoomMiddle() { return StageLayout::RoomMiddle(); }
 
   private:
     Vector2 Project(const Vector3& p) const;

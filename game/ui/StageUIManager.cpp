@@ -48,6 +48,7 @@
 #include "game/ui/DirectionSelectPanel.h"
 #include "game/ui/PlayerInfoCtrl.h"
 #include "game/ui/PlayerStatusCtrl.h"
+#include "game/ui/StageLayout.h"
 #include "game/ui/UserUICtrl.h"
 #include "game/ui/VotingResultPanelCtrl.h"
 #include "platform/log/Log.h"
@@ -476,6 +477,8 @@ BaseStagePanel::Host StageUIManager::PanelHost() {
 void StageUIManager::Adopt(std::unique_ptr<BaseStagePanel> panel) {
     // A panel that opens takes over from the turn's banner.
     if (ui::Node* banner = banner_.get()) banner->Destroy();
+    ui::Node& root = panel->root();
+    root.SetPosition(StageLayout::PanelPosition(root.size()));
     panel->OnDestroyed.Add([this] {
         if (reap_ == 0) reap_ = handles_.NextFrame([this] { ReapPanels(); });
     });

@@ -135,13 +135,15 @@ def crystal(s=1.0):
 GEM = linear("gem", "#bff4ff", "#2a8ad0")
 
 
+# rsvg-convert sets these figures' baseline at y whatever the baseline asked for: y puts
+# each in the middle of its picture.
 def digit(d):
-    return icon_doc(60, 76, text(30, 39, str(d), 68, "#fff6dc", family="Noto Sans CJK TC",
+    return icon_doc(60, 76, text(30, 64, str(d), 68, "#ffcf5a", family="Noto Sans CJK TC",
                                  weight="900", sw=8))
 
 
 def crystal_num(d):
-    return icon_doc(32, 44, text(16, 23, str(d), 36, "#e8fbff", family="Noto Sans CJK TC",
+    return icon_doc(32, 44, text(16, 36, str(d), 36, "#e8fbff", family="Noto Sans CJK TC",
                                  weight="900", sw=6))
 
 
@@ -280,7 +282,7 @@ def ability(kind):
 def coin_icon():
     body = circle(48, 54, 34, dark(BRASS, 0.35), 5) + circle(48, 48, 34, "url(#gold)", 5)
     body += circle(48, 48, 24, "none", 0, stroke="#fff2b0", stroke_width="3")
-    body += text(48, 49, "$", 36, "#8a5a10", family="Noto Sans CJK TC", weight="900")
+    body += text(48, 61, "$", 36, "#8a5a10", family="Noto Sans CJK TC", weight="900")
     return icon_doc(96, 96, body, GOLD)
 
 
@@ -416,6 +418,7 @@ def pictures():
         "IconPopularity": popularity_icon(),
         "IconDays": days_icon(),
         "HUDPlate": plate(160, 60, "#8a5a30", fill="#f6ead0"),
+        "StatusBG": panel(240, 240, trim="#a07a48", frame=14, radius=22, rivet=False),
         "StageMedal": stage_medal(),
         "PageDot": page_dot(False),
         "PageDot_Current": page_dot(True),
