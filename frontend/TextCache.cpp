@@ -1,6 +1,9 @@
 #include "frontend/TextCache.h"
 
 #include <algorithm>
+#include <vector>
+
+#include "platform/text/LineBreak.h"
 
 namespace vb {
 
@@ -10,16 +13,50 @@ namespace {
 constexpr int kOpenSize = 32;
 constexpr int kMaxPixelSize = 512;
 
-int WrappedAlign(ui::TextAlign align) {
-    switch (align) {
-        case ui::TextAlign::Left:
-            return TTF_WRAPPED_ALIGN_LEFT;
-        case ui::TextAlign::Right:
-            return TTF_WRAPPED_ALIGN_RIGHT;
-        case ui::TextAlign::Center:
-            break;
+// The text broken into lines here, as Chinese is set: the renderer itself breaks only at
+// spaces.
+std::string SetLines(TTF_Font* font, const std::string& text, int wrapWidth) {
+    if (wrapWidth <= 0) return text;
+    return LineBreak::Lines(text, wrapWidth, [font](std::string_view piece) {
+        int width = 0;
+        return TTF_SizeUTF8(font, std::string(piece).c_str(), &width, nullptr) == 0 ? width : 0;
+    });
+}
+
+// The lines one under the other, each aligned in the width of the widest.
+SDL_Surface* RenderLines(TTF_Font* font, const std::string& text, ui::TextAlign align) {
+    std::vector<SDL_Surface*> lines;
+    int width = 0;
+    for (std::size_t start = 0;;) {
+        const std::size_t end = text.find('\n', start);
+        const std::string line = text.substr(start, end - start);
+        SDL_Surface* rendered =
+            line.empty() ? nullptr
+                         : TTF_RenderUTF8_Blended(font, line.c_str(), {255, 255, 255, 255});
+        if (rendered) width = std::max(width, rendered->w);
+        lines.push_back(rendered);
+        if (end == std::string::npos) break;
+        start = end + 1;
     }
-    return TTF_WRAPPED_ALIGN_CENTER;
+    const int skip = TTF_FontLineSkip(font);
+    SDL_Surface* out =
+        width > 0 ? SDL_CreateRGBSurfaceWithFormat(0, width, skip * static_cast<int>(lines.size()),
+                                                   32, SDL_PIXELFORMAT_ARGB8888)
+                  : nullptr;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        SDL_Surface* line = lines[i];
+        if (!line) continue;
+        if (out) {
+            int x = (width - line->w) / 2;
+            if (align == ui::TextAlign::Left) x = 0;
+            if (align == ui::TextAlign::Right) x = width - line->w;
+            SDL_Rect at{x, skip * static_cast<int>(i), line->w, line->h};
+            SDL_SetSurfaceBlendMode(line, SDL_BLENDMODE_NONE);
+            SDL_BlitSurface(line, nullptr, out, &at);
+        }
+        SDL_FreeSurface(line);
+    }
+    return out;
 }
 
 }  // namespace
@@ -60,7 +97,6 @@ TextTexture TextCache::Render(const Key& key) {
     TTF_Font* font = face == ui::TextFace::Story ? story_ : bold ? bold_ : regular_;
     if (text.empty() || !font) return {};
     TTF_SetFontSize(font, pixelSize);
-    TTF_SetFontWrappedAlign(font, WrappedAlign(align));
     // A line that fits is rendered on its own: a wrapped render is as wide as its wrap
     // width, and every pixel of it costs when it is drawn.
     const SDL_Color white{255, 255, 255, 255};
@@ -68,9 +104,12 @@ TextTexture TextCache::Render(const Key& key) {
     const bool fits = text.find('\n') == std::string::npos &&
                       TTF_SizeUTF8(font, text.c_str(), &width, nullptr) == 0 &&
                       (wrapWidth == 0 || width <= wrapWidth);
-    SDL_Surface* surface = fits ? TTF_RenderUTF8_Blended(font, text.c_str(), white)
-                                : TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), white,
-                                                                 static_cast<Uint32>(wrapWidth));
+    SDL_Surface* surface = nullptr;
+    if (fits) {
+        surface = TTF_RenderUTF8_Blended(font, text.c_str(), white);
+    } else {
+        surface = RenderLines(font, SetLines(font, text, wrapWidth), align);
+    }
     if (!surface) return {};
     TextTexture result{SDL_CreateTextureFromSurface(renderer_, surface), surface->w, surface->h};
     SDL_FreeSurface(surface);
