@@ -294,6 +294,8 @@ void ScreenTour::OnStartingSkills(StartingSkillsScene& skills) {
 // into an alliance at a core (and forms it), which the autopilot's rules would not; the voting
 // result is confirmed once counted.
 void ScreenTour::OnStage(StageScene& stage) {
+    // A lesson is read to its end before anything else is pressed.
+    if (stage.tutorial().Showing()) return;
     if (openFrames_ > 0) {
         // A turn that never gets its roll (a detention) gives up after a while.
         --openFrames_;

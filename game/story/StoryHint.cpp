@@ -8,7 +8,7 @@ namespace vb {
 
 StoryHint::StoryHint(ui::Templates& templates, std::string_view templateName, ui::Node* parent)
     : View(templates, templateName, parent),
-      m_TxtMsg(Bind<ui::Text>("m_TxtMsg")),
+      m_TxtMsg(Bind<ui::Text>("Window/m_TxtMsg")),
       handles_(*Scheduler::self()) {
     if (UserDataManager* user = UserDataManager::self()) {
         progressed_ = user->Data().OnStageStoryProgressed.Subscribe([this] { ShowMessage(); });

@@ -390,7 +390,7 @@ def pictures():
         "ButtonAd": pill(240, 96, TEAL),
         "ButtonAlly": pill(240, 96, "#4f9a3a"),
         "ButtonAllyForm": pill(240, 96, "#4f9a3a"),
-        "ButtonBonus": pill(240, 96, "#c0861a"),
+        "ButtonBonus": pill(240, 96, "#a8680c"),
         "ButtonUpgrade": pill(240, 96, VIOLET),
         "RollDiceBtn": pill(240, 96, "#d8702a"),
         "SkipBtn": pill(240, 96, SLATE),

@@ -55,6 +55,8 @@ void CoreTilePanelCtrl::ShowAllyPanel(CoreTileEventHandler* eh, const AllyBaseDa
 
 void CoreTilePanelCtrl::Stack(BaseStagePanel& sub, Event<>& choiceMade) {
     Block.SetActive(true);
+    // The sub-panel is larger and lies over this one: nothing of it shows meanwhile.
+    root().SetActive(false);
     // The block keeps a person's taps off both buttons; pressed ones must not open a second
     // sub-panel either.
     DisableBtn({UpgradeBtn.get(), AllyBtn.get()});
@@ -66,6 +68,7 @@ void CoreTilePanelCtrl::Stack(BaseStagePanel& sub, Event<>& choiceMade) {
 void CoreTilePanelCtrl::BackToCoreTilePanel() {
     handles().After(kBackDelay, [this] {
         Block.SetActive(false);
+        root().SetActive(true);
         EnableBtn({UpgradeBtn.get(), AllyBtn.get()});
         ui_.currentPanel = this;
     });

@@ -153,7 +153,7 @@ TEST_F(StageUIManagerTest, TheStoryHintIsDrawnBehindEverything) {
     auto hint = UI().InstantiateStoryHint<ui::View>();
     ASSERT_TRUE(hint->bound());
     EXPECT_EQ(UI().root().child(0), &hint->root());
-    EXPECT_NE(hint->root().Find("m_TxtMsg"), nullptr);
+    EXPECT_NE(hint->root().Find("Window/m_TxtMsg"), nullptr);
     EXPECT_NE(UI().currentPanel, nullptr);
 }
 

@@ -36,14 +36,15 @@ TEST_F(CoreScenarioTest, AtAnAllysCoreTheUpgradeCancelReturnsToTheCorePanelThenT
     UpgradeTilePanelCtrl* upgrade = WaitForPanel<UpgradeTilePanelCtrl>();
     ASSERT_NE(upgrade, nullptr);
     EXPECT_EQ(upgrade->tiles_num, 1);
-    EXPECT_TRUE(ui::IsShown(coreRoot, "Block"));
+    EXPECT_FALSE(coreRoot.activeSelf());              // out of sight under the larger sub-panel
     EXPECT_FALSE(ui::CanPress(coreRoot, "AllyBtn"));  // one sub-panel at a time
 
     // The cancel brings the core panel back 0.5 s later, both buttons usable again.
     ASSERT_TRUE(Press(upgrade->root(), "CancelBtn"));
     Run(0.4);
-    EXPECT_TRUE(ui::IsShown(coreRoot, "Block"));
+    EXPECT_FALSE(coreRoot.activeSelf());
     Run(0.2);
+    EXPECT_TRUE(coreRoot.activeSelf());
     EXPECT_FALSE(ui::IsShown(coreRoot, "Block"));
     EXPECT_EQ(UI().currentPanel, core);
     EXPECT_TRUE(ui::CanPress(coreRoot, "UpgradeBtn"));
