@@ -10,6 +10,7 @@
 #include "game/data/ContentFile.h"
 #include "game/data/GameDataReader.h"
 #include "game/data/StageDataReader.h"
+#include "platform/resources/AssetsFolder.h"
 
 namespace vb {
 
@@ -33,7 +34,7 @@ void SortFrom(std::vector<ContentError>& errors, std::size_t first) {
 }  // namespace
 
 std::string ContentLoader::DefaultDirectory() {
-    return (std::filesystem::path(VOTEBANK_ASSETS_DIR) / "data").string();
+    return (AssetsFolder::Default() / "data").string();
 }
 
 ContentLoadResult ContentLoader::LoadDirectory(const std::string& dir) {

@@ -7,6 +7,7 @@
 #include <span>
 
 #include "platform/log/Log.h"
+#include "platform/resources/AssetsFolder.h"
 
 namespace vb {
 
@@ -95,7 +96,7 @@ Resources* Resources::self() {
     return self_;
 }
 
-Resources::Resources() : Resources(VOTEBANK_ASSETS_DIR) {}
+Resources::Resources() : Resources(AssetsFolder::Default()) {}
 
 Resources::Resources(std::filesystem::path root) : root_(std::move(root)) {
     self_ = this;

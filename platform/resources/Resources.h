@@ -18,7 +18,7 @@ enum class ResourceKind { Text, Picture, Audio, Template };
 // and logs an error that names the path.
 class Resources {
   public:
-    // Uses the assets folder the program was built with.
+    // Uses the installed assets beside the program, or else those it was built with.
     Resources();
     explicit Resources(std::filesystem::path root);
     ~Resources();
