@@ -162,6 +162,8 @@ std::string ScreenTour::NameState() {
     if (dynamic_cast<TitleScene*>(scene)) return name;
     if (auto* story = dynamic_cast<DialogueScene*>(scene)) return StoryState(*story);
     if (auto* select = dynamic_cast<StageSelectScene*>(scene)) {
+        if (select->settings.TutorialConfirm.activeInHierarchy())
+            return "StageSelect-Settings-ReplayTutorial";
         if (select->settings.Settings.activeInHierarchy()) return "StageSelect-Settings";
         if (stagePanelOpen_) return fmt::format("StageSelect-Stage{}Panel", stagePanel_);
         if (lastStage_.empty()) return "StageSelect-FirstVisit";
@@ -182,6 +184,8 @@ std::string ScreenTour::NameState() {
 std::string ScreenTour::StoryState(DialogueScene& story) const {
     DialogueManager& d = story.dialogue;
     if (!d.Playing() || !d.WaitingForTap()) return {};
+    if (d.backlog->Shown()) return fmt::format("Story{:02}-Backlog", stories_);
+    if (d.Auto()) return fmt::format("Story{:02}-Auto", stories_);
     const bool narration = d.SpeakerName == nullptr || d.SpeakerName->text.empty();
     return fmt::format("Story{:02}-{}", stories_, narration ? "Narration" : "Speaker");
 }
@@ -220,8 +224,7 @@ void ScreenTour::Act() {
     if (auto* title = dynamic_cast<TitleScene*>(scene)) {
         title->title.TapArea.Submit();
     } else if (auto* story = dynamic_cast<DialogueScene*>(scene)) {
-        DialogueManager& d = story->dialogue;
-        if (d.Playing() && d.WaitingForTap()) d.ClickDetection->Submit();
+        OnStory(story->dialogue);
     } else if (auto* select = dynamic_cast<StageSelectScene*>(scene)) {
         OnStageSelect(*select);
     } else if (auto* skills = dynamic_cast<StartingSkillsScene*>(scene)) {
@@ -229,6 +232,33 @@ void ScreenTour::Act() {
     } else if (auto* session = dynamic_cast<StageSessionScene*>(scene)) {
         OnStage(session->stage());
     }
+}
+
+// A tap a line; in the first story, a few lines in, the backlog is opened and closed, and auto
+// mode is put on for one line.
+void ScreenTour::OnStory(DialogueManager& d) {
+    if (!d.Playing() || !d.WaitingForTap()) return;
+    if (d.backlog->Shown()) {
+        d.backlog->CloseBtn.Submit();
+        backlogSeen_ = true;
+        return;
+    }
+    if (d.Auto()) {
+        d.AutoBtn->Submit();
+        autoSeen_ = true;
+        return;
+    }
+    if (stories_ == 1 && ++storyTaps_ > kStoryLinesBeforeComforts) {
+        if (!backlogSeen_) {
+            d.BacklogBtn->Submit();
+            return;
+        }
+        if (!autoSeen_) {
+            d.AutoBtn->Submit();
+            return;
+        }
+    }
+    d.ClickDetection->Submit();
 }
 
 // Once the settings, then a new chapter first, otherwise the stage being challenged with its
@@ -243,12 +273,23 @@ void ScreenTour::OnStageSelect(StageSelectScene& select) {
         ++extraPlays_;
     }
     SettingsCtrl& settings = select.settings;
+    if (settings.TutorialConfirm.activeInHierarchy()) {
+        settings.TutorialConfirm.FindDeep("NoBtn")->Get<ui::Button>()->Submit();
+        return;
+    }
     if (settings.Settings.activeInHierarchy()) {
+        // The question before the tutorial's record is cleared, answered no.
+        if (!tutorialAsked_ && settings.TutorialBtn.Submit()) {
+            tutorialAsked_ = true;
+            return;
+        }
         settings.ClickBackBtn();
         settingsSeen_ = true;
         return;
     }
-    if (!settingsSeen_ && settings.SettingsBtn) {
+    // Again once there are lessons on record, for the question before they are forgotten.
+    const bool ask = !tutorialAsked_ && !game_.userData().Data().TutorialRecord().empty();
+    if ((!settingsSeen_ || ask) && settings.SettingsBtn) {
         settings.SettingsBtn->Submit();
         settingsSeen_ = true;
         return;

@@ -14,6 +14,7 @@ class StageScene;
 class StageSelectScene;
 class StartingSkillsScene;
 class DialogueScene;
+class DialogueManager;
 
 // A first run of the whole game played by a patient player, for the screen catalogue: it
 // names the state each screen is in ("Title", "Stage-RouteRecordPanel", "Stage-Lesson-MONEY",
@@ -42,6 +43,8 @@ class ScreenTour {
     void Start();
     // Stages played again after the end, while some stage panel has not been shown.
     static constexpr int kExtraPlays = 6;
+    // Lines of the first story read before its backlog and auto mode are looked at.
+    static constexpr int kStoryLinesBeforeComforts = 6;
     // Frames a replay's turn waits for its roll before it opens an unseen panel.
     static constexpr int kOpenFrames = 120;
 
@@ -66,6 +69,7 @@ class ScreenTour {
     std::string StageState(StageScene& stage);
     std::string StoryState(DialogueScene& story) const;
     void Act();
+    void OnStory(DialogueManager& d);
     void OnStageSelect(StageSelectScene& select);
     void OnStartingSkills(StartingSkillsScene& skills);
     void OnStage(StageScene& stage);
@@ -83,6 +87,11 @@ class ScreenTour {
     bool won_ = false;
     // The settings have been opened once; the map's stage panel is open.
     bool settingsSeen_ = false;
+    bool tutorialAsked_ = false;
+    // Lines of the first story tapped on; its backlog and auto mode shown.
+    int storyTaps_ = 0;
+    bool backlogSeen_ = false;
+    bool autoSeen_ = false;
     bool stagePanelOpen_ = false;
     int stagePanel_ = 0;
     bool ended_ = false;
