@@ -14,12 +14,19 @@ namespace {
 // The ability card's place among the input layer's components.
 constexpr std::size_t kAbilityCard = 8;
 
+// The player's choice of pace for the opponent's presses: a fast opponent presses in half
+// the time (a skipped turn goes at the skip speed anyway).
+float PaceFactor(PlayerSettings::OpponentPace pace) {
+    return pace == PlayerSettings::OpponentPace::Fast ? 0.5f : 1.0f;
+}
+
 }  // namespace
 
 OpponentAI::OpponentAI(Game& game, StageManager& sm, Board& board, const StageData& stage,
                        PlayerTurnCtrl& turnCtrl)
     : DecisionComponents(game, turnCtrl.PM, board, stage,
-                         stage._opponent_ai._original_clickBtnSpeed),
+                         stage._opponent_ai._original_clickBtnSpeed *
+                             PaceFactor(game.playerSettings().Get().opponent_pace)),
       abilityCard(game.scheduler(), turnCtrl.PM),
       useAbilityCtrl(game.scheduler(), turnCtrl.abilityCtrl, abilityCard),
       turnScript(game.scheduler(), game.resources(), turnCtrl),

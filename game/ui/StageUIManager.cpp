@@ -101,10 +101,13 @@ void StageUIManager::OnPlayersTurn(int who) {
             [this](PlayerMoveCtrl& moveCtrl) { OnDirectionChecked(moveCtrl); });
     }
     DropDirectionPanels();
-    SkipOpponentTurn(false);
     bool opponent = who == 1;
+    // A player who chose to skip the opponent's turns has each skipped from its start.
+    const bool skip = opponent && game_.playerSettings().Get().opponent_pace ==
+                                      PlayerSettings::OpponentPace::Skip;
+    SkipOpponentTurn(skip);
     BlockInput.SetActive(opponent);
-    if (userUI != nullptr) userUI->EnableSkipBtn(opponent);
+    if (userUI != nullptr) userUI->EnableSkipBtn(opponent && !skip);
     if (!opponent && stageSession_.Data()._current_countdown == kWarningCountdown) {
         handles_.Start(ShowCountdownWarning());
     }

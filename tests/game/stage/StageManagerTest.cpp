@@ -4,8 +4,11 @@
 
 #include <algorithm>
 
+#include "game/ai/OpponentAI.h"
 #include "game/app/SceneTags.h"
 #include "game/board/DragonValleyTile.h"
+#include "game/ui/StageUIManager.h"
+#include "game/ui/UserUICtrl.h"
 #include "tests/game/stage/StageFixture.h"
 
 namespace vb {
@@ -292,4 +295,41 @@ TEST(StageManagerTest, FirstStageBeginLessonRunsBeforeTheFirstTurn) {
 }
 
 }  // namespace
+// The settings' pace of the opponent: watched at its own pace, faster, or skipped from the
+// start of each of its turns (then there is no skip button to press).
+TEST(StageManagerTest, TheOpponentsTurnGoesAtThePaceThePlayerChose) {
+    using Pace = PlayerSettings::OpponentPace;
+    std::vector<double> lengths;
+    for (Pace pace : {Pace::Watch, Pace::Fast, Pace::Skip}) {
+        StageFixture f(2);
+        f.Launch();
+        auto v = f.game->playerSettings().Get();
+        v.opponent_pace = pace;
+        f.game->playerSettings().Set(v);
+        std::vector<std::string> errors;
+        f.scene = StageScene::Create(*f.game, errors);
+        ASSERT_NE(f.scene, nullptr);
+        f.scene->rollDice().SetMode(DiceMode::Fast);
+        double started = -1, length = -1;
+        bool skipShown = true;
+        f.SM().OnPlayersTurnEvent.Add([&](int who) {
+            if (who != 1 || started >= 0) return;
+            started = f.game->scheduler().Now();
+            skipShown = f.scene->userUI().SkipBtn.node().activeSelf();
+        });
+        f.SM().EndPlayersTurnEvent.Add([&](int who) {
+            if (who == 1 && length < 0) length = f.game->scheduler().Now() - started;
+        });
+        ASSERT_TRUE(f.scene->Start());
+        ASSERT_TRUE(f.RunUntil([&] { return length >= 0; }));
+        EXPECT_EQ(skipShown, pace != Pace::Skip);
+        const float speed = f.scene->opponentAI().UICtrl._original_clickBtnSpeed;
+        EXPECT_FLOAT_EQ(speed, f.Stage()._opponent_ai._original_clickBtnSpeed *
+                                   (pace == Pace::Fast ? 0.5f : 1.0f));
+        lengths.push_back(length);
+    }
+    EXPECT_GT(lengths[0], lengths[1]);
+    EXPECT_GT(lengths[1], lengths[2]);
+}
+
 }  // namespace vb
