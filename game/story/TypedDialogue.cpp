@@ -8,6 +8,13 @@
 
 namespace vb {
 
+namespace {
+
+// Seconds per typed unit of the slow, normal and fast text speeds.
+constexpr std::array<float, 3> kPrintSpeeds{0.08f, 0.05f, 0.025f};
+
+}  // namespace
+
 TypedDialogue::TypedDialogue(Scheduler& scheduler) : scheduler_(scheduler), handles_(scheduler) {}
 
 TypedDialogue::~TypedDialogue() = default;
@@ -56,6 +63,11 @@ void TypedDialogue::Skip() {
     _skip = 1 - _skip;
     if (auto* image = SkipBtn->node().Get<ui::Image>()) image->sprite = skipBtnSprite[_skip];
     if (!timer) Next();
+}
+
+void TypedDialogue::UseTextSpeed(PlayerSettings::TextSpeed speed) {
+    SetInstantText(speed == PlayerSettings::TextSpeed::Instant);
+    if (!instant_) printSpeed = kPrintSpeeds[static_cast<std::size_t>(speed)];
 }
 
 void TypedDialogue::SetAuto(bool on) {

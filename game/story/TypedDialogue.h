@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "game/progress/PlayerSettings.h"
 #include "game/story/StoryStep.h"
 #include "platform/clock/HandleGroup.h"
 #include "platform/events/Event.h"
@@ -62,6 +63,8 @@ class TypedDialogue {
     bool Auto() const { return _auto; }
     // Types every sentence whole at once (the fastest text speed).
     void SetInstantText(bool instant) { instant_ = instant; }
+    // Types at the speed the player chose.
+    void UseTextSpeed(PlayerSettings::TextSpeed speed);
     void ClickEndBtn();
 
     bool Ended() const { return ended_; }

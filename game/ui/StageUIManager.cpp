@@ -507,6 +507,7 @@ std::size_t StageUIManager::LivePanels() const {
 bool StageUIManager::PlayOpeningDialogue(const std::string& filepath, std::function<void()> onEnd) {
     openingDialogue = std::make_unique<OpeningDialogueManager>(game_.scheduler(), game_.resources(),
                                                                game_.templates(), &root());
+    openingDialogue->UseTextSpeed(game_.playerSettings().Get().text_speed);
     if (!openingDialogue->ReadStoryFile(filepath)) {
         openingDialogue.reset();
         return false;
