@@ -230,7 +230,7 @@ void BoardRenderer::LookThroughCamera() {
     // while one shows, else the board camera.
     const StageCameraRig& rig = scene_->cameras();
     if (rig.mapCamera.enabled) {
-        view_.Look(rig.mapCamera);
+        view_.Look(rig.mapCamera, BoardView::Framing::Whole);
     } else if (rig.closeUpCamera.enabled) {
         view_.Look(rig.closeUpCamera, BoardView::Framing::Centred);
     } else {

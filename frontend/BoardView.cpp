@@ -75,6 +75,7 @@ void BoardView::Look(const Camera& camera, Framing framing) {
     // A board moved by hand keeps the size it was filling its room at.
     if (framing == Framing::AsBefore) scale_ *= fit_;
     if (framing == Framing::InRoom) KeepInRoom();
+    if (framing == Framing::Whole) FillRoom(true);
     if (framing == Framing::Centred) {
         fit_ = 1;
         shift_ = RoomMiddle();
@@ -105,14 +106,14 @@ std::array<Vector2, 2> BoardView::Outline() const {
     return {Vector2{lo.x + shift_.x, lo.y + shift_.y}, Vector2{hi.x + shift_.x, hi.y + shift_.y}};
 }
 
-bool BoardView::FillRoom() {
+bool BoardView::FillRoom(bool anySize) {
     fit_ = 1;
     const auto [lo, hi] = Extent();
     const float roomW = ui::UIModel::kWidth - kMarginX - kMarginRight;
     const float roomH = ui::UIModel::kHeight - kMarginTop - kMarginBottom;
     if (!(hi.x > lo.x) || !(hi.y > lo.y)) return false;
     const float fit = std::min(roomW / (hi.x - lo.x), roomH / (hi.y - lo.y));
-    if (spacing_ * scale_ * fit < kReadableSpacing) return false;
+    if (!anySize && spacing_ * scale_ * fit < kReadableSpacing) return false;
     fit_ = fit;
     scale_ *= fit;
     const auto [a, b] = Extent();

@@ -42,6 +42,7 @@ class BoardView {
         InRoom,    // the middle of the room, moved as far as keeps the board in there
         Centred,   // the middle of the room (a close-up)
         AsBefore,  // where the board was (the user is moving the camera by hand)
+        Whole,     // the whole board filling the room, however small its squares (the map)
     };
     // Looks through camera (its position, turn and field of view) from now on. A camera that
     // does not look down at the board leaves the view as it was.
@@ -71,8 +72,9 @@ class BoardView {
     // The outline before the shift.
     std::array<Vector2, 2> Extent() const;
     void KeepInRoom();
-    // Scales a board that fits its room readably to fill it, centred; false when it does not.
-    bool FillRoom();
+    // Scales a board that fits its room readably (or, with anySize, at all) to fill it,
+    // centred; false when it does not.
+    bool FillRoom(bool anySize = false);
 
     float spacing_ = 1;
     float minX_ = 0, maxX_ = 0, minZ_ = 0, maxZ_ = 0;

@@ -147,7 +147,7 @@ void ScreenTour::Step() {
 
 double ScreenTour::SettleSeconds() const {
     if (state_ == SceneTags::END) return kCreditsSettleSeconds;
-    if (state_ == "Stage-MapView") return kCameraSettleSeconds;
+    if (state_.ends_with("-MapView")) return kCameraSettleSeconds;
     return state_.ends_with("-Counting") ? kCountSettleSeconds : kSettleSeconds;
 }
 
@@ -199,7 +199,7 @@ std::string ScreenTour::StageState(StageScene& stage) {
     }
     const bool opponent = stage.stageSession().WhoseTurn() != 0;
     if (stage.stageUI().PlayerInfo() != nullptr) return "Stage-PlayerInfo";
-    if (stage.userUI().map_or_scroll == 0) return "Stage-MapView";
+    if (stage.userUI().map_or_scroll == 0) return lastStage_ + "-MapView";
     if (BaseStagePanel* panel = stage.stageUI().currentPanel; panel && !panel->Closing()) {
         std::string name = "Stage-" + panel->root().name();
         if (auto* result = dynamic_cast<VotingResultPanelCtrl*>(panel)) {
@@ -360,8 +360,12 @@ void ScreenTour::OnStage(StageScene& stage) {
     if (PlayerInfoCtrl* card = stage.stageUI().PlayerInfo()) {
         if (card->Closed()) return;
         card->Close();
-        // The overhead map next, before the roll.
-        if (!taken_.contains("Stage-MapView")) controls.MapBtn.Submit();
+        return;
+    }
+    // Each stage's board once from overhead, at a turn's start.
+    if (state_.ends_with("-UserTurn") && !taken_.contains(lastStage_ + "-MapView") &&
+        controls.MapBtn.CanPress()) {
+        controls.MapBtn.Submit();
         return;
     }
     if (head != nullptr && state_.ends_with("-UserTurn") && !taken_.contains("Stage-PlayerInfo") &&

@@ -30,7 +30,7 @@ std::string CountdownCtrl::DayText(int day) {
 void CountdownCtrl::ChangeDayNumber(int day) {
     CountdownNum.text = DayText(day);
     if (normal_.a == 0) normal_ = CountdownNum.color;
-    CountdownNum.color = day <= kLastDays ? kLastDaysColor : normal_;
+    CountdownNum.color = day <= kLastDays ? kLastDaysCounterColor : normal_;
 }
 
 }  // namespace vb

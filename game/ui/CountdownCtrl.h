@@ -15,7 +15,10 @@ class StageSessionDataManager;
 class CountdownCtrl {
   public:
     static constexpr int kLastDays = 3;
+    // The last days' red: light on the turn banner's dark strip, deep on the counter's
+    // light plate.
     static constexpr ui::Color kLastDaysColor{1, 0.62f, 0.5f, 1};
+    static constexpr ui::Color kLastDaysCounterColor{0.65f, 0.16f, 0.1f, 1};
 
     CountdownCtrl(ui::Node& node, StageSessionDataManager& stageSession);
 

@@ -5,6 +5,7 @@
 #include "frontend/CameraTouchFeed.h"
 #include "game/board/Board.h"
 #include "game/board/Tile.h"
+#include "tests/game/app/PackagedContent.h"
 #include "tests/game/stage/StageFixture.h"
 
 namespace {
@@ -95,6 +96,26 @@ TEST_F(BoardViewTest, ABoardThatFitsFillsItsRoomCentredWhileACloseUpKeepsTheCame
     level.localPosition = {0, 3, 0};
     view.Look(level);
     EXPECT_EQ(view.UnitScale(), scale);
+}
+
+TEST_F(BoardViewTest, TheMapViewShowsTheWholeOfTheLargestBoardInItsRoom) {
+    using vb::BoardView;
+    auto content = vb::PackagedContent();
+    ASSERT_NE(content, nullptr);
+    std::vector<std::string> errors;
+    const int last = content->GetStageCount() - 1;
+    auto board = vb::Board::Load(content->GetStageData(last)->_board_json, "last stage", errors);
+    ASSERT_NE(board, nullptr);
+    view.SetBoard(*board);
+    Rig().map.LookAtMap(true);
+    view.Look(Rig().mapCamera, BoardView::Framing::Whole);
+    for (const auto& tile : board->Tiles()) {
+        const Vector2 c = At(*tile);
+        EXPECT_GT(c.x, -960 + BoardView::kMarginX) << tile->name();
+        EXPECT_LT(c.x, 960 - BoardView::kMarginRight) << tile->name();
+        EXPECT_GT(c.y, -540 + BoardView::kMarginBottom) << tile->name();
+        EXPECT_LT(c.y, 540 - BoardView::kMarginTop) << tile->name();
+    }
 }
 
 TEST_F(BoardViewTest, InTheScrollViewADragMovesTheBoardWithTheFingerAndAPinchZooms) {
