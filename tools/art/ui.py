@@ -364,6 +364,13 @@ def star_locked():
     return icon_doc(160, 160, body)
 
 
+def video_icon():
+    """A rewarded video: a little screen with a play mark."""
+    body = rect(8, 16, 80, 60, "#fffaf0", 5, 12)
+    body += path("M38 32 L62 46 L38 60 Z", RED, 4)
+    return icon_doc(96, 96, body)
+
+
 def pictures():
     """(resource, (svg, slices or None)) for every UI picture."""
     out = {
@@ -417,6 +424,7 @@ def pictures():
         "IconMoney": coin_icon(),
         "IconPopularity": popularity_icon(),
         "IconDays": days_icon(),
+        "IconVideo": video_icon(),
         "HUDPlate": plate(160, 60, "#8a5a30", fill="#f6ead0"),
         "StatusBG": panel(240, 240, trim="#a07a48", frame=14, radius=22, rivet=False),
         "StageMedal": stage_medal(),
