@@ -12,8 +12,10 @@
 #include "game/app/StageSessionScene.h"
 #include "game/app/StartingSkillsScene.h"
 #include "game/app/TitleScene.h"
+#include "game/board/Tile.h"
 #include "game/data/StageData.h"
 #include "game/events/BaseStagePanel.h"
+#include "game/events/EventHandler.h"
 #include "game/events/core/AllyPanelCtrl.h"
 #include "game/events/core/CoreTilePanelCtrl.h"
 #include "game/events/core/MonsterRecordPanelCtrl.h"
@@ -383,6 +385,12 @@ void ScreenTour::OnStage(StageScene& stage) {
     if (core && !core->Closing() && stage.stageSession().WhoseTurn() == 0 &&
         !taken_.contains("Stage-AllyPanel") && core->AllyBtn &&
         core->AllyBtn->button().CanPress()) {
+        // The alliance lesson answers the ally panel, as it does for a player, and not the
+        // user's autopilot.
+        if (!game_.userData().CheckTutorialRecord(TutorialType::CORE_ALLY)) {
+            if (Tile* tile = stage.player(0).GetCurrentTile(); tile && tile->GetEventHandler())
+                tile->GetEventHandler()->SetupOpponentAIListeners(false);
+        }
         core->AllyBtn->Submit();
         return;
     }
