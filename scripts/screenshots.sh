@@ -13,7 +13,8 @@ SDL_VIDEODRIVER=offscreen "$game" --seed 1 --catalogue "$out" >/dev/null || true
 
 # shot NAME STATE: docs/NAME.png from the catalogue's STATE.png
 shot() {
-  convert "$out/$2.png" -resize 1280x720 "docs/$1.png"
+  # Without the time chunks, so an unchanged screen gives the same file.
+  convert "$out/$2.png" -resize 1280x720 -define png:exclude-chunks=date,time "docs/$1.png"
   echo "docs/$1.png ($2)"
 }
 shot title Title
