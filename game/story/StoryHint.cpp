@@ -1,5 +1,7 @@
 #include "game/story/StoryHint.h"
 
+#include <algorithm>
+
 #include "game/progress/UserDataManager.h"
 #include "game/story/StageStoryHandler.h"
 #include "platform/text/Utf16Text.h"
@@ -60,18 +62,31 @@ void StoryHint::ShowMessage() {
     Scroll();
 }
 
+// The text runs through the strip once, then comes in again and rests in the strip's middle,
+// so a waiting stage screen holds still.
 void StoryHint::Scroll() {
+    Move(-distance, duration);
+    restart_ = handles_.After(loop_time + duration, [this] {
+        const float rest = RestX();
+        Move(rest, (beginX - rest) / speed);
+    });
+}
+
+float StoryHint::RestX() const {
+    return leftX + std::max(0.0f, (beginX - leftX - txtWidth) / 2);
+}
+
+void StoryHint::Move(float to, float seconds) {
     Scheduler& scheduler = handles_.scheduler();
     scheduler.Cancel(move_);
     ui::Node& node = m_TxtMsg.node();
     node.SetPosition({beginX, node.position().y});
     const double start = scheduler.Now();
-    move_ = handles_.EveryFrame([this, start, &node, &scheduler](double) {
-        const float t = std::min(1.0f, static_cast<float>(scheduler.Now() - start) / duration);
-        node.SetPosition({beginX + (-distance - beginX) * t, node.position().y});
+    move_ = handles_.EveryFrame([this, start, to, seconds, &node, &scheduler](double) {
+        const float t = std::min(1.0f, static_cast<float>(scheduler.Now() - start) / seconds);
+        node.SetPosition({beginX + (to - beginX) * t, node.position().y});
         if (t >= 1) scheduler.Cancel(move_);
     });
-    restart_ = handles_.After(loop_time + duration, [this] { Scroll(); });
 }
 
 float StoryHint::PreferredWidth() const {

@@ -24,7 +24,7 @@ class StoryHint : public ui::View {
 
     ui::Text& m_TxtMsg;
     // The text (left-aligned in a node as wide as the banner) comes in at the banner's right
-    // edge and leaves past its left one.
+    // edge and leaves past its left one, then comes in once more and rests (RestX).
     float beginX = 580;
     float leftX = 0;
     float loop_time = 1;
@@ -34,8 +34,13 @@ class StoryHint : public ui::View {
     float duration = 0;
     float txtWidth = 0;
 
+    // Where the text rests: centred in the strip when it fits, else at leftX.
+    float RestX() const;
+
   private:
     void Scroll();
+    // Moves the text from beginX to `to` over `seconds`.
+    void Move(float to, float seconds);
     // The text's width on one line: CJK characters are as wide as the font is high.
     float PreferredWidth() const;
 

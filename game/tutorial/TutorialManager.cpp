@@ -53,7 +53,8 @@ TutorialManager::TutorialManager(Game& game, Tweener& tweener, const StageData* 
       tweener_(tweener),
       sfx_(game.sfx()),
       stage_(stage),
-      templates_(game.templates()) {
+      templates_(game.templates()),
+      pulseRests_(game.scheduler()) {
     self_ = this;
     root().Add<ui::Canvas>().sortingOrder = kSortingOrder;
     game.ui().AddCanvas(root().shared_from_this());
@@ -206,25 +207,33 @@ void TutorialManager::RemoveHighlights() {
 }
 
 int TutorialManager::DoPingPong(ui::Node* target) {
-    if (target == nullptr) return ping_pong_id_;
-    const Vector2 start = target->scale();
-    ui::NodeRef ref = target->Ref();
+    if (target != nullptr) Pulse(target->Ref(), target->scale());
+    return ping_pong_id_;
+}
+
+// A few beats draw the eye, then the target holds still for a while (and the screen with it)
+// before it beats again.
+void TutorialManager::Pulse(ui::NodeRef ref, Vector2 start) {
     auto set = [ref, start](float p) {
         const float f = 1 + (kPulseScale - 1) * p;
         if (ui::Node* node = ref.get()) node->SetScale({start.x * f, start.y * f});
     };
     TweenOptions options;
     options.ease = Ease::Linear;
-    options.loops = -1;
+    options.loops = 2 * kPulseBeats;
     options.loop_type = LoopType::Yoyo;
+    options.on_complete = [this, ref, start] {
+        pulseRests_.After(kPulseRestSeconds, [this, ref, start] { Pulse(ref, start); });
+    };
+    std::erase_if(pulses_, [this](Scheduler::Handle pulse) { return !tweener_.IsActive(pulse); });
     pulses_.push_back(tweener_.To<float>(0, 1, kPulseSeconds, set, options));
-    return ping_pong_id_;
 }
 
 void TutorialManager::StopPingPong() {
     for (Scheduler::Handle pulse : pulses_)
         tweener_.Kill(pulse, KillMode::Rewind);
     pulses_.clear();
+    pulseRests_.CancelAll();
     ++ping_pong_id_;
 }
 

@@ -64,6 +64,9 @@ class TutorialManager : public ui::View {
     static constexpr int kDialogueOrder = kSortingOrder + 2;
     static constexpr float kPulseScale = 1.1f;
     static constexpr double kPulseSeconds = 0.7;
+    // A pulse beats a few times, rests, and beats again until it is stopped.
+    static constexpr int kPulseBeats = 3;
+    static constexpr double kPulseRestSeconds = 4;
     static constexpr float kGlowMargin = 24;
 
     // stage is none in the starting-skill scene.
@@ -125,6 +128,7 @@ class TutorialManager : public ui::View {
     void Raise(ui::Node& node, int handle);
     void Lower(int handle);
     void AttachAgents(Board& board);
+    void Pulse(ui::NodeRef ref, Vector2 start);
 
     UserDataManager& user_;
     Tweener& tweener_;
@@ -138,6 +142,7 @@ class TutorialManager : public ui::View {
     int ping_pong_id_ = 0;
     std::optional<TutorialType> showing_;
     std::vector<Scheduler::Handle> pulses_;
+    HandleGroup pulseRests_;
     std::unique_ptr<TutorialAgent_StageStart> stageStart_;
     std::unique_ptr<TutorialAgent_Electoral> electoral_;
     std::unique_ptr<TutorialAgent_Core> core_;

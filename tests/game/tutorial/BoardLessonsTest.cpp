@@ -47,8 +47,10 @@ TEST_F(ElectoralLessonsTest, AFreeSquareTeachesOccupyOverItsPanelUntilTheConfirm
     EXPECT_EQ(Typed(Spoken(Agent().occupyActivity)), Spoken(Agent().occupyActivity));
     EXPECT_FALSE(Recorded(TutorialType::ELE_OCCUPY));
     EXPECT_EQ(BoxText(), "這是獲得支持度的第一步！\n馬上就來建立你的第一個票倉吧！");
-    float largest = 0;  // the pulse on the confirm button
-    for (int frame = 0; frame < 30; ++frame) {
+    float largest = 0;  // the pulse on the confirm button, over its beats and rest
+    const double cycle = TutorialManager::kPulseBeats * 2 * TutorialManager::kPulseSeconds +
+                         TutorialManager::kPulseRestSeconds;
+    for (double t = 0; t < cycle; t += 0.05) {
         Run(0.05);
         largest = std::max(largest, panel->ConfirmBtn->node().scale().x);
     }

@@ -51,6 +51,24 @@ TEST_F(TutorialAgentTest, ALessonShowsItsCopyAndPulseAndIsRecordedWhenItsDialogu
     EXPECT_EQ(target->scale(), (Vector2{1, 1}));
 }
 
+TEST_F(TutorialAgentTest, APulseBeatsAFewTimesThenRestsBeforeItBeatsAgainUntilStopped) {
+    const double beats = TutorialManager::kPulseBeats * 2 * TutorialManager::kPulseSeconds;
+    agent.TeachActivity(first);
+    Run(beats - 0.35);
+    EXPECT_NEAR(target->scale().x, 1.05f, 0.01f);
+    Run(0.4);
+    EXPECT_EQ(target->scale(), (Vector2{1, 1}));
+    Run(TutorialManager::kPulseRestSeconds - 0.5);
+    EXPECT_EQ(target->scale(), (Vector2{1, 1}));
+    Run(0.8);
+    EXPECT_GT(target->scale().x, 1.01f);
+    // Stopped during a rest, it does not beat again.
+    Run(beats);
+    TM().StopPingPong();
+    Run(TutorialManager::kPulseRestSeconds + 1);
+    EXPECT_EQ(target->scale(), (Vector2{1, 1}));
+}
+
 TEST_F(TutorialAgentTest, AskingForAnotherLessonFinishesTheShownOneFirst) {
     int firstDone = 0;
     first._Done_Event.Add([&] { ++firstDone; });

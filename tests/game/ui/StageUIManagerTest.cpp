@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "game/audio/BGMPlayer.h"
+#include "game/story/StoryHint.h"
 #include "game/ui/CountdownCtrl.h"
 #include "game/ui/UserUICtrl.h"
 #include "tests/game/ui/StageUIFixture.h"
@@ -155,6 +156,23 @@ TEST_F(StageUIManagerTest, TheStoryHintIsDrawnBehindEverything) {
     EXPECT_EQ(UI().root().child(0), &hint->root());
     EXPECT_NE(hint->root().Find("Window/m_TxtMsg"), nullptr);
     EXPECT_NE(UI().currentPanel, nullptr);
+}
+
+TEST_F(StageUIManagerTest, TheStoryHintRunsThroughOnceThenComesInAndRestsInTheStripsMiddle) {
+    auto hint = UI().InstantiateStoryHint<StoryHint>();
+    const ui::Node& text = hint->m_TxtMsg.node();
+    // The text's left edge at rest: as far from the strip's left as its end from the right.
+    const float rest = hint->RestX();
+    EXPECT_NEAR(rest - hint->leftX, hint->beginX - (rest + hint->txtWidth), 1);
+    EXPECT_FLOAT_EQ(text.position().x, hint->beginX);
+    Run(hint->duration);
+    EXPECT_NEAR(text.position().x, -hint->distance, 5);
+    Run(hint->loop_time + 0.1);
+    EXPECT_GT(text.position().x, rest);
+    Run((hint->beginX - rest) / hint->speed);
+    EXPECT_FLOAT_EQ(text.position().x, rest);
+    Run(60);
+    EXPECT_FLOAT_EQ(text.position().x, rest);
 }
 
 }  // namespace
