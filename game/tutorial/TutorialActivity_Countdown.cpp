@@ -7,7 +7,9 @@
 namespace vb {
 
 TutorialActivity_Countdown::TutorialActivity_Countdown(const TutorialScreen& screen, int countdown)
-    : TutorialActivity_Base(TutorialType::COUNTDOWN, {}), screen_(screen), countdown_(countdown) {}
+    : TutorialActivity_Base(TutorialType::COUNTDOWN, {}, kBelowTheCounter),
+      screen_(screen),
+      countdown_(countdown) {}
 
 std::vector<std::string> TutorialActivity_Countdown::DialogueLines() const {
     return {fmt::format("目前距離投票還有{0}天", countdown_),

@@ -11,6 +11,8 @@ class TutorialActivity_Countdown : public TutorialActivity_Base {
   public:
     // countdown: the stage's starting days.
     TutorialActivity_Countdown(const TutorialScreen& screen, int countdown);
+    // The box sits under the day counter and the hint banner, clear of what it talks about.
+    static constexpr Vector2 kBelowTheCounter{0, 150};
 
     std::vector<std::string> DialogueLines() const override;
     ui::Node* GetTargetImage() override;

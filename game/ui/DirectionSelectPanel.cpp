@@ -30,8 +30,12 @@ DirectionSelectPanel::DirectionSelectPanel(const Host& host) : BaseStagePanel(ho
         button.onClick.Add([this, dir] { ClickDirectionBtn(dir); });
         directionBtns[static_cast<std::size_t>(dir)] = &button;
     }
-    // Usable only once a direction has been previewed.
-    if (ConfirmBtn) ConfirmBtn->interactable(false);
+    // Shown and usable only once a direction has been previewed: until then the arrows are the
+    // only thing to press.
+    if (ConfirmBtn) {
+        ConfirmBtn->interactable(false);
+        ConfirmBtn->node().SetActive(false);
+    }
 }
 
 DirectionSelectPanel::~DirectionSelectPanel() {
@@ -61,7 +65,10 @@ void DirectionSelectPanel::ClickDirectionBtn(int dir) {
         _peek_direction = dir;
         PeekDestination(dir);
         ColourButtons(dir);
-        if (ConfirmBtn) ConfirmBtn->interactable(true);
+        if (ConfirmBtn) {
+            ConfirmBtn->node().SetActive(true);
+            ConfirmBtn->interactable(true);
+        }
     }
     if (SFXPlayer* sfx = SFXPlayer::self()) sfx->PlayEffect("SelectDirection");
 }

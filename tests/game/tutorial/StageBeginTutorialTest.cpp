@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include "game/tutorial/TutorialAgent_StageStart.h"
@@ -28,6 +30,12 @@ TEST_F(StageBeginTutorialTest, WithoutTheCountdownLessonTheThreeLessonsComeBefor
     EXPECT_EQ(Agent().previousTutorial, &Agent().countdownActivity);
     EXPECT_TRUE(log.Contains("目前距離投票還有10天"));
     EXPECT_TRUE(who.empty());
+    // The box leaves the counter it talks about in view.
+    const ui::Node& box = Box().Dialogue;
+    const ui::Node& counter = *TM().screen.countdown;
+    const Vector2 b = box.WorldTransform().Apply({}), c = counter.WorldTransform().Apply({});
+    EXPECT_TRUE(std::abs(b.x - c.x) >= (box.size().x + counter.size().x) / 2 ||
+                std::abs(b.y - c.y) >= (box.size().y + counter.size().y) / 2);
     ReadToEnd();
     EXPECT_EQ(Agent().previousTutorial, &Agent().popularityActivity);
     EXPECT_EQ(TM().HighlightCount(), 1u);

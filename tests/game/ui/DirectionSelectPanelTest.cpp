@@ -55,7 +55,8 @@ TEST_F(DirectionSelectPanelTest, ShowsExactlyTheOpenWays) {
     EXPECT_TRUE(ui::IsShown(root, "DirectionBtn1"));
     EXPECT_FALSE(ui::IsShown(root, "DirectionBtn2"));
     EXPECT_FALSE(ui::IsShown(root, "DirectionBtn3"));
-    // Nothing previewed yet: the confirm button takes no press.
+    // Nothing previewed yet: the arrows are all there is to press.
+    EXPECT_FALSE(ui::IsShown(root, "ConfirmBtn"));
     EXPECT_FALSE(ui::CanPress(root, "ConfirmBtn"));
 }
 
@@ -67,6 +68,7 @@ TEST_F(DirectionSelectPanelTest, APressPreviewsAnotherMovesThePreviewTheSameTake
     EXPECT_EQ(Framed(), "BC");
     EXPECT_EQ(panel->directionBtns[1]->node().Get<ui::Image>()->color, (ui::Color{1, 1, 1, 1}));
     EXPECT_NE(panel->directionBtns[0]->node().Get<ui::Image>()->color, (ui::Color{1, 1, 1, 1}));
+    EXPECT_TRUE(ui::IsShown(panel->root(), "ConfirmBtn"));
     EXPECT_TRUE(ui::CanPress(panel->root(), "ConfirmBtn"));
 
     ASSERT_TRUE(Press(1));
