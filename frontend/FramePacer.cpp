@@ -10,9 +10,14 @@ double FramePacer::Presented(double now) {
         first_ = deadline_ = now;
     }
     if (vsync_) {
-        // Frames quicker than the display by a good margin: its wait is not happening.
-        if (++presented_ == kProbeFrames && now - first_ < 0.75 * kPeriod * kProbeFrames)
-            vsync_ = false;
+        // Frames quicker than the display by a good margin: its wait is not happening. Every
+        // run of frames is looked at, not only the first: slow frames while the game starts on
+        // a busy machine say nothing about the display's wait.
+        if (++presented_ == kProbeFrames) {
+            vsync_ = now - first_ >= 0.75 * kPeriod * kProbeFrames;
+            presented_ = 0;
+            first_ = now;
+        }
         return 0;
     }
     deadline_ += kPeriod;

@@ -10,7 +10,7 @@ namespace vb {
 class FramePacer {
   public:
     static constexpr double kPeriod = 1.0 / 60;
-    // Frames presented before deciding that a renderer's display wait does not work.
+    // Frames presented in each look at whether a renderer's display wait works.
     static constexpr int kProbeFrames = 30;
 
     explicit FramePacer(bool vsync) : vsync_(vsync) {}

@@ -48,6 +48,14 @@ TEST(FramePacer, TrustsTheDisplayWaitUntilFramesComeBackTooFast) {
     FramesInASecond(ignored, 0.002, later);
     EXPECT_TRUE(ignored.SelfPaced());
     EXPECT_NEAR(FramesInASecond(ignored, 0.002, later), 60, 1);
+    // Slow frames at the start (a busy machine) do not hide a wait that is ignored later.
+    FramePacer busy(true);
+    double t = 0;
+    FramesInASecond(busy, 0.05, t);
+    EXPECT_FALSE(busy.SelfPaced());
+    FramesInASecond(busy, 0.002, t);
+    EXPECT_TRUE(busy.SelfPaced());
+    EXPECT_NEAR(FramesInASecond(busy, 0.002, t), 60, 1);
 }
 
 }  // namespace
