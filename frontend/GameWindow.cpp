@@ -16,6 +16,8 @@ namespace vb {
 namespace {
 
 constexpr GestureTracker::PointerId kMouse = -1;
+// How far a notch of the mouse wheel moves a list or the map, in canvas pixels.
+constexpr float kWheelStep = 80;
 
 // Whether the renderer draws through OpenGL done on the CPU (Mesa's llvmpipe or softpipe),
 // which is slower than SDL's own software renderer on the same CPU.
@@ -141,6 +143,10 @@ bool GameWindow::PumpEvents(ui::UIModel& model, bool& input) {
                 int x = 0, y = 0;
                 SDL_GetMouseState(&x, &y);
                 const Vector2 at = letterbox_.WindowToCanvas({float(x), float(y)});
+                // Over a list or the map a notch moves it as a short drag would: up shows
+                // what lies above or to the left.
+                const float notch = kWheelStep * static_cast<float>(e.wheel.y);
+                if (model.Wheel(at, {notch, -notch})) break;
                 const float ratio = std::pow(1.1f, static_cast<float>(e.wheel.y));
                 ScrollAndPinch* scroll = BoardScroll();
                 if (scroll && !model.HitTest(at).node)

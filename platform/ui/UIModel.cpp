@@ -143,15 +143,25 @@ void UIModel::RemoveDragTarget(int handle) {
     if (dragging_ == handle) dragging_ = 0;
 }
 
+int UIModel::DragTargetAt(Vector2 point) const {
+    for (auto it = dragTargets_.rbegin(); it != dragTargets_.rend(); ++it) {
+        const Node* area = it->second.area.get();
+        if (area && area->activeInHierarchy() && Contains(*area, point)) return it->first;
+    }
+    return 0;
+}
+
+bool UIModel::Wheel(Vector2 point, Vector2 delta) {
+    const int target = dragging_ == 0 ? DragTargetAt(point) : 0;
+    if (target == 0) return false;
+    // A copy: the target may remove itself while it is told.
+    if (auto moved = dragTargets_[target].moved) moved(delta);
+    return true;
+}
+
 void UIModel::Drag(Vector2 point, Vector2 delta) {
     if (dragging_ == 0) {
-        for (auto it = dragTargets_.rbegin(); it != dragTargets_.rend(); ++it) {
-            const Node* area = it->second.area.get();
-            if (area && area->activeInHierarchy() && Contains(*area, point)) {
-                dragging_ = it->first;
-                break;
-            }
-        }
+        dragging_ = DragTargetAt(point);
         if (dragging_ == 0) {
             dragging_ = kNoTarget;  // a drag that began on nothing draggable stays so
             return;

@@ -74,11 +74,17 @@ class UIModel {
     // newest target whose area, shown, holds the point, and the rest of the drag with it.
     void Drag(Vector2 point, Vector2 delta);
     void EndDrag();
+    // A mouse wheel turned over point: one movement by delta for the newest shown target
+    // there, with no drag begun or ended. False when there is none, or a drag is under way.
+    bool Wheel(Vector2 point, Vector2 delta);
 
     // From logical pixels with the origin top left and y down.
     static Vector2 FromTopLeft(Vector2 p) { return {p.x - kWidth / 2, kHeight / 2 - p.y}; }
 
   private:
+    // The newest target whose area, shown, holds point; 0 for none.
+    int DragTargetAt(Vector2 point) const;
+
     std::vector<std::shared_ptr<Node>> roots_;
     std::map<int, DragTarget> dragTargets_;
     int nextDragTarget_ = 1;

@@ -201,5 +201,22 @@ TEST(UIModel, ADragGoesToTheNewestTargetUnderItsStartUntilItEnds) {
                                               "map-", "map+", "map40", "map-", "map+", "map50"}));
 }
 
+TEST(UIModel, AWheelMovesTheNewestTargetUnderItWithoutADrag) {
+    UIModel model;
+    Node& screen = model.CreateCanvas("Screen");
+    Node& list = AddBox(screen, "List", {300, 0}, {400, 400});
+    std::vector<float> moved;
+    int drags = 0;
+    model.AddDragTarget(
+        {list.Ref(), [&](Vector2 d) { moved.push_back(d.y); }, [&](bool) { ++drags; }});
+    EXPECT_TRUE(model.Wheel({300, 0}, {0, -60}));
+    EXPECT_FALSE(model.Wheel({-700, 0}, {0, -60}));  // nothing there: the board may take it
+    model.Drag({300, 0}, {0, 5});
+    EXPECT_FALSE(model.Wheel({300, 0}, {0, -60}));  // the finger's drag goes first
+    model.EndDrag();
+    EXPECT_EQ(moved, (std::vector<float>{-60, 5}));
+    EXPECT_EQ(drags, 2);
+}
+
 }  // namespace
 }  // namespace vb::ui
