@@ -130,9 +130,17 @@ DiceRenderer::Vec3 DiceRenderer::ToWorld(const DicePose& pose, Vec3 local) {
 }
 
 Vector2 DiceRenderer::Project(Vec3 world, const Letterbox& lb) {
+    return lb.ToPixels(ToCanvas(world));
+}
+
+Vector2 DiceRenderer::ToCanvas(Vec3 world) {
     const float x = kScale * world.x;
     const float y = kScale * (world.y * std::sin(kTiltRadians) + world.z * std::cos(kTiltRadians));
-    return lb.ToPixels({x, y});
+    return {x, y};
+}
+
+Vector2 DiceRenderer::TopOf(const DicePose& pose) {
+    return ToCanvas({pose.position[0], pose.position[1] + kHalf, pose.position[2]});
 }
 
 float DiceRenderer::Depth(Vec3 world) {

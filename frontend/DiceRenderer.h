@@ -18,6 +18,8 @@ class DiceRenderer {
     explicit DiceRenderer(Painter& painter) : painter_(painter) {}
 
     void Draw(std::span<const DicePose> dice, const Letterbox& letterbox);
+    // The canvas point over the middle of a die's top.
+    static Vector2 TopOf(const DicePose& pose);
 
     // Canvas points per unit of the tray, and the tilt of the view from straight down.
     static constexpr float kScale = 110;
@@ -34,6 +36,7 @@ class DiceRenderer {
     static Vec3 Rotate(const DicePose& pose, Vec3 v);
     static Vec3 ToWorld(const DicePose& pose, Vec3 local);
     static Vector2 Project(Vec3 world, const Letterbox& lb);
+    static Vector2 ToCanvas(Vec3 world);
     // How near the eye a point is: larger is nearer.
     static float Depth(Vec3 world);
 

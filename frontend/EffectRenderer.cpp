@@ -56,6 +56,7 @@ void EffectRenderer::Draw(const BoardObject& fx, Vector2 centre, float side, con
     if (name == StageEffectManager::kOccupy) Burst(centre, side, t, kFlag, true, lb);
     if (name == StageEffectManager::kUpgrade) Burst(centre, side, t, kGold, true, lb);
     if (name == StageEffectManager::kGrab) Burst(centre, side, t, kGrabRed, false, lb);
+    if (name == StageEffectManager::kPassBy) Burst(centre, side * 1.2f, t, kGold, false, lb);
     if (name == PlayerEffectManager::kShield) Ring(centre, side, age, lb);
     if (name == PlayerEffectManager::kDoubleDice) TwinDice(centre, side, age, lb);
     if (name == PlayerEffectManager::kFreeDirection) Arrows(centre, side, age, lb);

@@ -89,7 +89,8 @@ int RunCatalogue(Game& game, GameWindow& window, const WindowOptions& options) {
             settling = tour.State();
             since = clock.Now();
         }
-        if (!tour.Waiting() || clock.Now() - since < tour.SettleSeconds()) continue;
+        if (!tour.Waiting() || tour.InMotion() || clock.Now() - since < tour.SettleSeconds())
+            continue;
         if (!catalogue.Capture(settling)) return 1;
         fmt::print("state {}\n", settling);
         tour.Taken();

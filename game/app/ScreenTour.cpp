@@ -153,6 +153,11 @@ double ScreenTour::SettleSeconds() const {
     return state_.ends_with("-Counting") ? kCountSettleSeconds : kSettleSeconds;
 }
 
+bool ScreenTour::InMotion() const {
+    auto* session = dynamic_cast<StageSessionScene*>(game_.scenes().ActiveScene());
+    return session != nullptr && session->stage().floats().InFlight() > 0;
+}
+
 void ScreenTour::Taken() {
     taken_.insert(state_);
     Act();

@@ -58,6 +58,9 @@ class ScreenTour {
     bool Waiting() const { return !state_.empty() && !taken_.contains(state_); }
     // How long the state on screen stands before its picture is taken.
     double SettleSeconds() const;
+    // Amounts or coins are still flying over the stage screen: the picture waits for them
+    // to land.
+    bool InMotion() const;
     // The stage panel templates no state has shown yet.
     std::vector<std::string> UnseenPanels() const;
     // The picture of the state on screen has been taken: the tour presses on at once, before

@@ -36,6 +36,7 @@ constexpr std::string_view kEffects[] = {
     "AllyForm",
     "AllyBreak",
     "UseAbility2",
+    "Coins",
 };
 
 struct Collector {

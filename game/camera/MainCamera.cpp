@@ -1,5 +1,8 @@
 #include "game/camera/MainCamera.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "game/app/GameManager.h"
 #include "game/stage/BoardObject.h"
 #include "game/stage/PlayerSessionDataManager.h"
@@ -17,7 +20,7 @@ MainCamera* MainCamera::self() {
 MainCamera::MainCamera(Scheduler& scheduler, Tweener& tweener, Camera& camera)
     : mainCamera(camera), tweener_(tweener), handles_(scheduler) {
     self_ = this;
-    handles_.EveryFrame([this](double) { Follow(); });
+    handles_.EveryFrame([this](double dt) { Follow(dt); });
 }
 
 MainCamera::~MainCamera() {
@@ -40,9 +43,26 @@ void MainCamera::OnDisable() {
     turns_.Reset();
 }
 
-void MainCamera::Follow() {
+void MainCamera::Follow(double dt) {
     if (!following_ || isScrolling || _target == nullptr) return;
-    mainCamera.localPosition = _target->localPosition + viewOffset + _displacement;
+    UpdateLead(dt);
+    mainCamera.localPosition = _target->localPosition + viewOffset + _displacement + lead_;
+}
+
+void MainCamera::UpdateLead(double dt) {
+    const Vector3 at = _target->localPosition;
+    Vector3 ahead;
+    const Vector3 moved = at - seenAt_;
+    const float step = std::sqrt(moved.x * moved.x + moved.y * moved.y + moved.z * moved.z);
+    // A piece set down elsewhere at once (a load, a skipped turn's quick steps) is no walk.
+    if (seen_ == _target && dt > 0 && step < kMaxLead) {
+        const auto reach = static_cast<float>(step * kLeadSeconds / dt);
+        ahead = moved * (std::min(reach, kMaxLead) / std::max(step, 1e-6f));
+    }
+    seen_ = _target;
+    seenAt_ = at;
+    const auto k = static_cast<float>(std::min(1.0, dt / kLeadEase));
+    lead_ = lead_ + (ahead - lead_) * k;
 }
 
 void MainCamera::TargetAtPlayer(int who) {
@@ -67,6 +87,8 @@ void MainCamera::MoveTo(Vector3 to, std::function<void()> done) {
 
 void MainCamera::SetTarget(const BoardObject* target, Vector3 offset) {
     if (target == nullptr) return;
+    lead_ = {};
+    seen_ = nullptr;
     MoveTo(target->localPosition + viewOffset + offset, [this, target, offset] {
         _displacement = offset;
         _target = target;
@@ -75,6 +97,7 @@ void MainCamera::SetTarget(const BoardObject* target, Vector3 offset) {
 }
 
 void MainCamera::SetTarget(Vector3 point, Vector3 offset) {
+    lead_ = {};
     MoveTo(point + viewOffset + offset, [this, offset] {
         // A fixed point: the camera stays there until told otherwise.
         _displacement = offset;
@@ -86,6 +109,8 @@ void MainCamera::SetTarget(Vector3 point, Vector3 offset) {
 void MainCamera::Scrolling(bool on) {
     if (on == isScrolling) return;
     isScrolling = on;
+    lead_ = {};
+    seen_ = nullptr;
     if (on) {
         _position_before_scrolling = mainCamera.localPosition;
     } else {

@@ -17,6 +17,12 @@ class Tweener;
 class MainCamera {
   public:
     static constexpr double kMoveSeconds = 0.5;
+    // While the followed piece moves, the camera looks ahead of it: where the piece will be
+    // kLeadSeconds on at its pace, at most kMaxLead board units, and eases there and back
+    // over about kLeadEase seconds.
+    static constexpr float kLeadSeconds = 0.45f;
+    static constexpr float kMaxLead = 0.9f;
+    static constexpr float kLeadEase = 0.25f;
 
     MainCamera(Scheduler& scheduler, Tweener& tweener, Camera& camera);
     ~MainCamera();
@@ -45,9 +51,12 @@ class MainCamera {
     void SetTarget(Vector3 point, Vector3 offset);
     void Scrolling(bool on);
     bool Following() const { return following_; }
+    // How far ahead of the followed piece the camera looks now.
+    Vector3 Lead() const { return lead_; }
 
   private:
-    void Follow();
+    void Follow(double dt);
+    void UpdateLead(double dt);
     void MoveTo(Vector3 to, std::function<void()> done);
 
     Tweener& tweener_;
@@ -56,6 +65,10 @@ class MainCamera {
     std::array<const BoardObject*, 2> pieces_{};
     bool following_ = true;
     Scheduler::Handle move_ = 0;
+    Vector3 lead_;
+    // Where the followed piece stood last frame.
+    const BoardObject* seen_ = nullptr;
+    Vector3 seenAt_;
     Subscription loaded_, turns_;
     static thread_local MainCamera* self_;
 };

@@ -1,5 +1,7 @@
 #include "game/stage/DiceRoller.h"
 
+#include "platform/dice/DieFaces.h"
+
 namespace vb {
 
 DiceRoller::DiceRoller(Die& body) : rb(&body) {
@@ -23,7 +25,13 @@ void DiceRoller::OnDiceLand(int number) {
     // Only a die at rest reports, and only once.
     if (reported_ || rb == nullptr || !rb->Stopped()) return;
     reported_ = true;
+    face_ = number;
     OnDiceStoppedRollingEvent.Invoke(number);
+}
+
+int DiceRoller::RestingFace() const {
+    if (rb != nullptr) return face_;
+    return animation_->Ended() ? DieFaces::FaceUp(Pose()).value : 0;
 }
 
 DicePose DiceRoller::Pose() const {

@@ -35,6 +35,9 @@ class DiceRoller {
     DiceAnimationEndCtrl* AnimationEnd() const { return animation_.get(); }
     // Where to draw the die.
     DicePose Pose() const;
+    // The face the die shows once it has come to rest (a scripted die: its throw is over);
+    // 0 while it is still rolling.
+    int RestingFace() const;
 
   private:
     void OnDiceLand(int number);
@@ -43,6 +46,7 @@ class DiceRoller {
     std::unique_ptr<DiceAnimationEndCtrl> animation_;
     float offset_x_ = 0;
     bool reported_ = false;
+    int face_ = 0;
     std::vector<Subscription> subscriptions_;
 };
 

@@ -78,7 +78,10 @@ class PlayerSessionDataManager {
     Tile* GetPrevTile() const { return prev_tile_; }
     void SetPrevTile(Tile* g) { prev_tile_ = g; }
     int Steps_to_go() const { return _data._steps_to_go; }
-    void Steps_to_go(int steps) { _data._steps_to_go = steps; }
+    void Steps_to_go(int steps) {
+        _data._steps_to_go = steps;
+        OnStepsToGoChangedEvent.Invoke(steps);
+    }
     int Direction() const { return _data._direction; }
     void Direction(int direction);
 
@@ -168,6 +171,8 @@ class PlayerSessionDataManager {
     Event<int, int> OnAbilityMaxCDChangedEvent;
     Event<int, bool> OnAbilityRemainingEffectiveTurnChangedEvent;
     Event<Tile*> OnSetCurrentTileEvent;
+    // The steps left of the roll: set by a roll, one less at every step.
+    Event<int> OnStepsToGoChangedEvent;
     Event<> OnBlackMarketPointChangedEvent;
     Event<bool> OnHasShieldEvent;
     Event<> OnSetCrystalNum;

@@ -6,16 +6,18 @@
 
 #include "game/board/Tile.h"
 #include "game/stage/EffectTemplates.h"
+#include "game/stage/PlayerSessionDataManager.h"
 
 namespace vb {
 
 namespace {
 
 // The particles of the square effects, as they are authored.
-constexpr std::array<std::pair<std::string_view, double>, 3> kParticleSeconds{{
+constexpr std::array<std::pair<std::string_view, double>, 4> kParticleSeconds{{
     {StageEffectManager::kOccupy, 1.5},
     {StageEffectManager::kUpgrade, 2.0},
     {StageEffectManager::kGrab, 1.5},
+    {StageEffectManager::kPassBy, 0.8},
 }};
 constexpr double kDefaultParticleSeconds = 1.0;
 
@@ -41,6 +43,14 @@ BoardObject* StageEffectManager::FindEffect(std::string_view effectName) const {
     for (BoardObject* fx : effects_)
         if (fx->name() == effectName) return fx;
     return nullptr;
+}
+
+void StageEffectManager::FollowPasses(PlayerSessionDataManager& pm) {
+    passes_.push_back(pm.OnSetCurrentTileEvent.Subscribe([this, &pm](Tile* tile) {
+        if (tile == nullptr || pm.Steps_to_go() <= 0) return;
+        const TileType type = tile->GetTileType();
+        if (type == TileType::CORE || type == TileType::HEADQUARTER) PassTile(*tile);
+    }));
 }
 
 void StageEffectManager::ShowOnTile(std::string_view fx_name, const Tile& tile) {

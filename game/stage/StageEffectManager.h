@@ -5,10 +5,12 @@
 
 #include "game/stage/BoardObject.h"
 #include "platform/clock/HandleGroup.h"
+#include "platform/events/Subscription.h"
 
 namespace vb {
 
 class EffectTemplates;
+class PlayerSessionDataManager;
 class Tile;
 
 // The effects on the squares: a square occupied, upgraded or grabbed. Each plays over its
@@ -19,6 +21,8 @@ class StageEffectManager {
     static constexpr std::string_view kOccupy = "OccupyTileEffect";
     static constexpr std::string_view kUpgrade = "UpgradeTileEffect";
     static constexpr std::string_view kGrab = "GrabTileEffect";
+    // A district core or the headquarters that a piece walks over.
+    static constexpr std::string_view kPassBy = "PassTileEffect";
 
     StageEffectManager(Scheduler& scheduler, EffectTemplates& templates);
     StageEffectManager(const StageEffectManager&) = delete;
@@ -30,6 +34,10 @@ class StageEffectManager {
     void OccupyTile(const Tile& tile) { ShowOnTile(kOccupy, tile); }
     void UpgradeTile(const Tile& tile) { ShowOnTile(kUpgrade, tile); }
     void GrabTile(const Tile& tile) { ShowOnTile(kGrab, tile); }
+    void PassTile(const Tile& tile) { ShowOnTile(kPassBy, tile); }
+    // From now on a district core or the headquarters that pm's piece passes (it has steps
+    // left there) gives a short burst.
+    void FollowPasses(PlayerSessionDataManager& pm);
 
     // A new effect of this name under the manager, listed in Effects.
     BoardObject& ShowEffect(std::string_view fx_name);
@@ -48,6 +56,7 @@ class StageEffectManager {
     BoardObject root_{"StageEffectManager"};
     std::vector<BoardObject*> effects_;
     HandleGroup handles_;
+    std::vector<Subscription> passes_;
 };
 
 }  // namespace vb

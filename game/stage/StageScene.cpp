@@ -107,6 +107,8 @@ StageScene::StageScene(Game& game, const StageData& stage, std::unique_ptr<Board
     userUI_->OnEnable(*stageManager_);
     abilityPanel_->OnEnable(*stageManager_);
     campaignTiles_->Enable(*stageManager_, stageUI_.get(), stageEffects_.get());
+    for (auto& pm : PM_)
+        stageEffects_->FollowPasses(*pm);
     allyFigures_->Enable(*stageManager_, campaignTiles_->cores());
     fortuneTiles_->Enable(*stageManager_, stageUI_.get());
     tutorial_->OnEnable(*stageManager_, *board_);
@@ -114,6 +116,8 @@ StageScene::StageScene(Game& game, const StageData& stage, std::unique_ptr<Board
     for (auto& box : status_)
         box->OnEnable(*stageManager_);
     countdown_->OnEnable(*stageManager_);
+    stepsPlate_->OnEnable(*stageManager_);
+    changeFeedback_->OnEnable(*stageManager_);
     blackMarket_->OnEnable(*stageManager_);
     opponentAI_ = std::make_unique<OpponentAI>(game, *stageManager_, *board_, stage, *turnCtrl_[1]);
     userAutopilot_ = std::make_unique<AutopilotAI>(game, *this, stage);
@@ -156,7 +160,8 @@ void StageScene::MakeHUD(Game& game) {
         ui::Node* box = hud_->Find(kBoxes[i]);
         if (box == nullptr) box = &hud_->CreateChild(kBoxes[i]);
         const int idx = static_cast<int>(i);
-        status_[i] = std::make_unique<PlayerStatusCtrl>(*box, idx, game.templates(), game.sfx());
+        status_[i] = std::make_unique<PlayerStatusCtrl>(*box, idx, game.templates(), game.sfx(),
+                                                        game.scheduler());
         clickHead_[i] = std::make_unique<ClickPlayerStatus>(
             status_[i]->Head.node().Add<ui::Button>(), idx, *stageUI_, game.sfx());
         stageUI_->PlayerStatus[i] = status_[i].get();
@@ -166,6 +171,14 @@ void StageScene::MakeHUD(Game& game) {
     countdown_ = std::make_unique<CountdownCtrl>(days ? *days : hud_->CreateChild("Countdown"),
                                                  *stageSession_);
     stageUI_->countdown = countdown_.get();
+    floats_ = std::make_unique<FloatLayer>(game.ui(), game.scheduler());
+    changeFeedback_ = std::make_unique<ChangeFeedback>(
+        *floats_, game.scheduler(), game.sfx(), *stageUI_,
+        std::array<PlayerStatusCtrl*, 2>{status_[0].get(), status_[1].get()},
+        std::array<const BoardObject*, 2>{pieces_[0].get(), pieces_[1].get()});
+    ui::Node* steps = hud_->Find("StepsPlate");
+    stepsPlate_ =
+        std::make_unique<StepsPlateCtrl>(steps ? *steps : hud_->CreateChild("StepsPlate"), tweener_);
     blackMarket_ = std::make_unique<BlackMarketPointUICtrl>(status_[0]->BlackMarketPoints);
     PlayerStatusCtrl& user = *status_[0];
     TutorialScreen& screen = tutorial_->screen;

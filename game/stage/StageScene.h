@@ -32,11 +32,13 @@
 #include "game/story/StageStoryHandler.h"
 #include "game/tutorial/TutorialManager.h"
 #include "game/ui/BlackMarketPointUICtrl.h"
+#include "game/ui/ChangeFeedback.h"
 #include "game/ui/ClickPlayerStatus.h"
 #include "game/ui/CountdownCtrl.h"
 #include "game/ui/PlayerDirectionUICtrl.h"
 #include "game/ui/PlayerStatusCtrl.h"
 #include "game/ui/StageUIManager.h"
+#include "game/ui/StepsPlateCtrl.h"
 #include "game/ui/UserUICtrl.h"
 
 namespace vb {
@@ -86,6 +88,10 @@ class StageScene {
     PlayerStatusCtrl& status(int idx) { return *status_[Index(idx)]; }
     ClickPlayerStatus& clickHead(int idx) { return *clickHead_[Index(idx)]; }
     CountdownCtrl& countdown() { return *countdown_; }
+    StepsPlateCtrl& stepsPlate() { return *stepsPlate_; }
+    // What flies over the stage screen, and the changes of money and popularity it shows.
+    FloatLayer& floats() { return *floats_; }
+    ChangeFeedback& changeFeedback() { return *changeFeedback_; }
     BlackMarketPointUICtrl& blackMarketPoints() { return *blackMarket_; }
     AbilityPanelCtrl& abilityPanel() { return *abilityPanel_; }
     AbilityCtrl& abilityCtrl(int idx) { return *abilityCtrl_[Index(idx)]; }
@@ -135,6 +141,9 @@ class StageScene {
     std::array<std::unique_ptr<PlayerStatusCtrl>, 2> status_;
     std::array<std::unique_ptr<ClickPlayerStatus>, 2> clickHead_;
     std::unique_ptr<CountdownCtrl> countdown_;
+    std::unique_ptr<StepsPlateCtrl> stepsPlate_;
+    std::unique_ptr<FloatLayer> floats_;
+    std::unique_ptr<ChangeFeedback> changeFeedback_;
     std::unique_ptr<BlackMarketPointUICtrl> blackMarket_;
     std::unique_ptr<StartingSkillActivator> startingSkills_;
     std::unique_ptr<StageManager> stageManager_;

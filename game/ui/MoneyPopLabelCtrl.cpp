@@ -37,13 +37,17 @@ std::string MoneyPopLabelCtrl::MoneyUnitForm(long long amount) {
     return fmt::format("${}K", amount);
 }
 
-void MoneyPopLabelCtrl::SetNum(int value) {
-    node_.SetActive(value != 0);
-    if (value == 0) return;
+std::string MoneyPopLabelCtrl::ChangeText(int value, bool is_money) {
     // In 64 bits: the absolute value of INT_MIN does not fit an int.
     const long long m = std::llabs(static_cast<long long>(value));
     const std::string amount = is_money ? MoneyUnitForm(m) : std::to_string(m);
-    num.text = (value < 0 ? kMinus : kPlus) + amount;
+    return (value < 0 ? kMinus : kPlus) + amount;
+}
+
+void MoneyPopLabelCtrl::SetNum(int value) {
+    node_.SetActive(value != 0);
+    if (value == 0) return;
+    num.text = ChangeText(value, is_money);
     const ui::Color& color = textColor[value < 0 ? 0 : 1];
     num.color = color;
     label.color = color;

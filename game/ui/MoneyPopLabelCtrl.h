@@ -26,6 +26,8 @@ class MoneyPopLabelCtrl {
 
     // An amount in thousands as money: 1500 gives "$1.5M", 800 gives "$800K".
     static std::string MoneyUnitForm(long long amount);
+    // The signed change as the label writes it: "−$1.5M", "＋40".
+    static std::string ChangeText(int value, bool is_money);
 
   private:
     static ui::Text& TextBelow(ui::Node& node, const char* name);

@@ -23,7 +23,7 @@ constexpr std::array<Region, 5> kRouteRegions{Region::SIYI_VILLAGE, Region::CHAM
 }  // namespace
 
 PlayerStatusCtrl::PlayerStatusCtrl(ui::Node& node, int player_idx, ui::Templates& templates,
-                                   SFXPlayer& sfx)
+                                   SFXPlayer& sfx, Scheduler& scheduler)
     : Head(Child(node, "Head")),
       Money(Child(node, "MoneyTextPlate/Money").Add<ui::Text>()),
       Popularity(Child(node, "PopTextPlate/Popularity").Add<ui::Text>()),
@@ -41,7 +41,9 @@ PlayerStatusCtrl::PlayerStatusCtrl(ui::Node& node, int player_idx, ui::Templates
       Player_idx(player_idx),
       node_(node),
       templates_(templates),
-      sfx_(sfx) {
+      sfx_(sfx),
+      moneyCount_(scheduler, Money, MoneyText),
+      popularityCount_(scheduler, Popularity, [](int pop) { return std::to_string(pop); }) {
     for (std::size_t i = 0; i < CrystalNumbers.size(); ++i)
         CrystalNumbers[i] = fmt::format("Sprites/UI/CrystalNum_{}", i);
     for (std::size_t i = 0; i < kRouteRegions.size(); ++i) {
@@ -88,8 +90,8 @@ void PlayerStatusCtrl::OnSessionLoaded(StageManager& sm) {
 
 void PlayerStatusCtrl::Subscribe() {
     changes_.clear();
-    changes_.push_back(PM->OnPopularityChangedEvent.Subscribe([this] { SetPopularityText(); }));
-    changes_.push_back(PM->OnMoneyChangedEvent.Subscribe([this] { SetMoneyText(); }));
+    changes_.push_back(PM->OnPopularityChangedEvent.Subscribe([this] { PopularityChanged(); }));
+    changes_.push_back(PM->OnMoneyChangedEvent.Subscribe([this] { MoneyChanged(); }));
     changes_.push_back(PM->OnSetRouteRecordEvent.Subscribe(
         [this](Region r, bool done) { SetRouteRecord(r, done); }));
     changes_.push_back(PM->OnSetCrystalNum.Subscribe([this] { SetCrystalNum(); }));
@@ -106,11 +108,23 @@ std::string PlayerStatusCtrl::MoneyText(int money) {
 }
 
 void PlayerStatusCtrl::SetMoneyText() {
-    if (PM != nullptr) Money.text = MoneyText(PM->Money());
+    if (PM != nullptr) moneyCount_.Show(PM->Money());
 }
 
 void PlayerStatusCtrl::SetPopularityText() {
-    if (PM != nullptr) Popularity.text = std::to_string(PM->Total_Popularity());
+    if (PM != nullptr) popularityCount_.Show(PM->Total_Popularity());
+}
+
+void PlayerStatusCtrl::MoneyChanged() {
+    const int delta = PM->Money() - moneyCount_.Target();
+    if (delta != 0) OnMoneyChanged.Invoke(delta);
+    moneyCount_.CountTo(PM->Money(), countDelay, countSeconds);
+}
+
+void PlayerStatusCtrl::PopularityChanged() {
+    const int delta = PM->Total_Popularity() - popularityCount_.Target();
+    if (delta != 0) OnPopularityChanged.Invoke(delta);
+    popularityCount_.CountTo(PM->Total_Popularity(), countDelay, countSeconds);
 }
 
 void PlayerStatusCtrl::SetCrystalNum() {

@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "game/ui/CharacterHeadCtrl.h"
+#include "game/ui/FigureCount.h"
 #include "game/ui/RouteRecordUICtrl.h"
+#include "platform/events/Event.h"
 #include "platform/events/Subscription.h"
 #include "platform/ui/Color.h"
 
@@ -25,7 +27,8 @@ class PlayerStatusCtrl {
   public:
     static constexpr const char* kAbilityNameTemplate = "StageUI/AbilityNameLine";
 
-    PlayerStatusCtrl(ui::Node& node, int player_idx, ui::Templates& templates, SFXPlayer& sfx);
+    PlayerStatusCtrl(ui::Node& node, int player_idx, ui::Templates& templates, SFXPlayer& sfx,
+                     Scheduler& scheduler);
     PlayerStatusCtrl(const PlayerStatusCtrl&) = delete;
     PlayerStatusCtrl& operator=(const PlayerStatusCtrl&) = delete;
 
@@ -63,8 +66,19 @@ class PlayerStatusCtrl {
     std::array<ui::Color, 2> AbilityNameColors{ui::Color{0.62f, 0.25f, 0.0f, 1},
                                                ui::Color{0.33f, 0.36f, 0.31f, 1}};
 
+    // The figures as they stand (counted to at the next change when counting is on).
     void SetMoneyText();
     void SetPopularityText();
+    // How a change of money or popularity is counted to: after countDelay over countSeconds
+    // (both 0: written at once). A listener of the change events may set them for this change.
+    double countDelay = 0;
+    double countSeconds = 0;
+    // A change of the candidate's money or popularity, by how much, raised before the
+    // figure starts counting to it.
+    Event<int> OnMoneyChanged;
+    Event<int> OnPopularityChanged;
+    const FigureCount& MoneyCount() const { return moneyCount_; }
+    const FigureCount& PopularityCount() const { return popularityCount_; }
     void SetCrystalNum();
     void SetMonsterRecord();
     void SetAbilityNames();
@@ -79,12 +93,16 @@ class PlayerStatusCtrl {
 
   private:
     void OnSessionLoaded(StageManager& sm);
+    void MoneyChanged();
+    void PopularityChanged();
     void Subscribe();
     static ui::Node& Child(ui::Node& node, const char* path);
 
     ui::Node& node_;
     ui::Templates& templates_;
     SFXPlayer& sfx_;
+    FigureCount moneyCount_;
+    FigureCount popularityCount_;
     Subscription loaded_;
     std::vector<Subscription> changes_;
 };

@@ -159,6 +159,20 @@ def sp_released(rng):
     return mix(*jingles, latch)
 
 
+def coins(rng):
+    # Coins changing hands: a few small bright metal discs landing on each other, each a clink
+    # with its own pitch, the last ones a little softer.
+    clinks = []
+    start = 0.0
+    for i in range(5):
+        f = rng.uniform(3100, 4300)
+        clinks.append(modes(0.5, [(f, 0.55, 0.06), (f * 1.48, 0.35, 0.04), (f * 2.31, 0.2, 0.025),
+                                  (f * 0.52, 0.25, 0.03)], start=start) * (1 - 0.12 * i))
+        start += rng.uniform(0.045, 0.075)
+    tick = bandpass(noise(rng, 0.5), 5000, 11000) * env(t_axis(0.5), 0.0005, 0.004) * 0.3
+    return mix(*clinks, tick)
+
+
 EFFECTS = {
     "Dice2": dice,
     "Counting": counting,
@@ -171,6 +185,7 @@ EFFECTS = {
     "SP_Detained": sp_detained,
     "SP_Chance": sp_chance,
     "SP_Released": sp_released,
+    "Coins": coins,
 }
 
 

@@ -41,6 +41,23 @@ TEST_F(CamerasTest, SetTargetMovesInHalfASecondThenFollowsWithTheOffset) {
     ExpectNear(camera.localPosition, {6, 5, -1});
 }
 
+TEST_F(CamerasTest, AWalkingPieceIsLedAndTheCameraComesBackOverItWhenItStops) {
+    MainCamera main(scheduler, tweener, camera);
+    main.SetTarget(&piece, {0, 5, -3});
+    Run(0.6);
+    // Two squares a second to the right, as a step takes half a second.
+    auto walk = scheduler.EveryFrame([this](double dt) {
+        piece.localPosition.x += static_cast<float>(2 * dt);
+    });
+    Run(0.6);
+    EXPECT_GT(main.Lead().x, 0.5f);
+    EXPECT_LE(main.Lead().x, MainCamera::kMaxLead);
+    EXPECT_GT(camera.localPosition.x, piece.localPosition.x + 0.3f);
+    scheduler.Cancel(walk);
+    Run(1.5);
+    ExpectNear(camera.localPosition, piece.localPosition + Vector3{0, 5, -3}, 0.02f);
+}
+
 TEST_F(CamerasTest, LeavingTheScrollViewRestoresTheExactPositionAndFollowingGoesOn) {
     MainCamera main(scheduler, tweener, camera);
     main.SetTarget(&piece, {0, 5, -3});

@@ -2,6 +2,7 @@
 
 #include "game/abilities/AllyBaseData.h"
 #include "game/ui/BlackMarketPointUICtrl.h"
+#include "game/ui/ChangeFeedback.h"
 #include "game/ui/ClickPlayerStatus.h"
 #include "game/ui/CountdownCtrl.h"
 #include "game/ui/PlayerInfoCtrl.h"
@@ -50,6 +51,8 @@ TEST_F(PlayerHudTest, TheStatusBoxesDrawTheLoadedStateAndFollowItsChanges) {
 
     PlayerSessionDataManager& user = scene->player(0);
     user.Cost_or_Earn(-3250, -150);
+    // The figures count to a change once its amount has flown into the box.
+    Run(ChangeFeedback::kFlightSeconds + ChangeFeedback::kCountSeconds + 0.05);
     EXPECT_EQ(Box(0).Money.text, "\uFF0D250K");
     EXPECT_EQ(Box(0).Popularity.text, "-50");
     user.SetCrystalNum(4);

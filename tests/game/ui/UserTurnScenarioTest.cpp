@@ -40,6 +40,10 @@ TEST_F(UserTurnScenario, RollForkAndMoveToTheOpponentsTurn) {
     EXPECT_FALSE(ui::IsShown(root, "DirectionBtn0"));
     EXPECT_TRUE(User().MapBtn.CanPress());
     EXPECT_EQ(scene->player(0).Steps_to_go(), 4);
+    // The steps of the roll stay in view while the way is chosen.
+    const StepsPlateCtrl& steps = scene->stepsPlate();
+    EXPECT_TRUE(steps.node().activeInHierarchy());
+    EXPECT_EQ(steps.Steps.text, "4 步");
 
     ASSERT_TRUE(Tap(*root.Find("DirectionBtn3")));
     EXPECT_TRUE(Square("DV_0").IsDestination());
@@ -53,6 +57,13 @@ TEST_F(UserTurnScenario, RollForkAndMoveToTheOpponentsTurn) {
     EXPECT_EQ(DirectionSelectPanel::self(), nullptr);
     EXPECT_FLOAT_EQ(scene->directionUI(0).root().rotation(), -90);
 
+    // They count down as the piece walks them and go once they are used.
+    ASSERT_TRUE(RunUntil([&] { return scene->player(0).Steps_to_go() == 2; }, 10));
+    EXPECT_EQ(steps.Steps.text, "2 步");
+    // The district core just walked over flashes; the one the piece stops on does not.
+    const BoardObject* passed = scene->stageEffects().FindEffect(StageEffectManager::kPassBy);
+    ASSERT_NE(passed, nullptr);
+    EXPECT_FLOAT_EQ(passed->localPosition.x, Square("Core_SIYI_VILLAGE").LocalPosition().x);
     // Three squares passed, each ending its event at once, then the stop.
     ASSERT_TRUE(RunUntil([&] { return scene->stageSession().WhoseTurn() == 1; }, 10));
     EXPECT_EQ(events, (std::vector<std::string>{"Core_SIYI_VILLAGE:3", "E_SIYI_VILLAGE_0:2",
@@ -62,6 +73,8 @@ TEST_F(UserTurnScenario, RollForkAndMoveToTheOpponentsTurn) {
     EXPECT_TRUE(ui::IsShown(User().root(), "SkipBtnCanvas/SkipBtn"));
     EXPECT_FALSE(User().RollDiceBtn.CanPress());
     EXPECT_EQ(Countdown(), 10);
+    EXPECT_FALSE(steps.node().activeSelf());
+    EXPECT_EQ(scene->stageEffects().FindEffect(StageEffectManager::kPassBy), nullptr);
 }
 
 }  // namespace
