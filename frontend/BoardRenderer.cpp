@@ -18,7 +18,6 @@
 #include "game/stage/PlayerModelCtrl.h"
 #include "game/stage/PlayerSessionDataManager.h"
 #include "game/stage/StageScene.h"
-#include "platform/tween/Ease.h"
 #include "platform/ui/UIModel.h"
 
 namespace vb {
@@ -28,11 +27,9 @@ namespace {
 constexpr float kTileSize = 0.8f;    // of the spacing
 constexpr float kThickness = 0.14f;  // of the square's side
 constexpr double kGlideSeconds = 0.35;
-// A resting die's face, held up over it: its side and height over the die in canvas
-// points, and how long it takes to pop up.
+// A resting die's face, held up over it: its side and height over the die in canvas points.
 constexpr float kFaceSide = 96;
 constexpr float kFaceRise = 100;
-constexpr double kFacePop = 0.18;
 const ui::Color kGround{0.80f, 0.88f, 0.74f, 1};
 const ui::Color kRoad{0.93f, 0.86f, 0.70f, 1};
 const ui::Color kInk{0.16f, 0.13f, 0.10f, 1};
@@ -515,30 +512,25 @@ void BoardRenderer::DrawDice(const Letterbox& lb) {
     const auto& dice = scene_->rollDice().DiceObjs();
     for (const auto& die : dice)
         dicePoses_.push_back(die->Pose());
-    if (dicePoses_.empty()) {
-        restedAt_.clear();
-        return;
-    }
+    if (dicePoses_.empty()) return;
     dice_.Draw(dicePoses_, lb);
     // A die at rest holds its face up to the eye over it, so the throw reads at a glance.
     for (const auto& die : dice) {
         const int face = die->RestingFace();
         if (face < 1 || face > 6) continue;
-        const double since = restedAt_.try_emplace(die.get(), time_).first->second;
-        const float pop = ApplyEase(Ease::OutBack, static_cast<float>(
-                                                       std::min(1.0, (time_ - since) / kFacePop)));
-        const float half = kFaceSide / 2 * (0.4f + 0.6f * pop);
+        const float half = kFaceSide / 2;
         const Vector2 top = DiceRenderer::TopOf(die->Pose());
         const Vector2 c{top.x, top.y + kFaceRise};
         const SpriteTexture& art = sprites_.Get(fmt::format("Sprites/UI/DiceNum{}", face));
         if (!art.texture) continue;
         painter_.FillEllipse(lb.ToPixels({c.x, c.y - half * 1.05f}),
                              {half * lb.scale(), half * 0.25f * lb.scale()}, {0, 0, 0, 0.22f});
-        painter_.Texture(art.texture,
-                         ToPixels(Quad{Vector2{c.x - half, c.y + half}, Vector2{c.x + half, c.y + half},
-                                       Vector2{c.x + half, c.y - half}, Vector2{c.x - half, c.y - half}},
-                                  lb),
-                         {}, kWhite);
+        painter_.Texture(
+            art.texture,
+            ToPixels(Quad{Vector2{c.x - half, c.y + half}, Vector2{c.x + half, c.y + half},
+                          Vector2{c.x + half, c.y - half}, Vector2{c.x - half, c.y - half}},
+                     lb),
+            {}, kWhite);
     }
 }
 

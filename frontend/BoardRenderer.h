@@ -2,7 +2,6 @@
 
 #include <array>
 #include <functional>
-#include <map>
 #include <string_view>
 #include <vector>
 
@@ -18,7 +17,6 @@
 
 namespace vb {
 
-class DiceRoller;
 class PlayerSessionDataManager;
 class SpriteCache;
 class StageScene;
@@ -128,8 +126,6 @@ class BoardRenderer {
     DiceRenderer dice_;
     EffectRenderer effects_;
     std::vector<DicePose> dicePoses_;
-    // When each die of the roll was first drawn at rest.
-    std::map<const DiceRoller*, double> restedAt_;
     std::vector<Overlay> overlays_;
     double time_ = 0;
     // Whose turn the marker shows, and since when.

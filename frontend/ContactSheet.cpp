@@ -11,8 +11,6 @@ namespace vb {
 
 namespace {
 
-constexpr int kColumns = 6;
-constexpr int kThumbWidth = 320, kThumbHeight = 180;
 constexpr int kLabelHeight = 30, kGap = 8;
 
 void DrawThumb(SDL_Renderer* renderer, const std::string& png, const SDL_Rect& to) {
@@ -27,7 +25,9 @@ void DrawThumb(SDL_Renderer* renderer, const std::string& png, const SDL_Rect& t
 }  // namespace
 
 bool WriteContactSheet(const std::vector<std::string>& pngs, const std::vector<std::string>& names,
-                       const std::string& path) {
+                       const std::string& path, SheetLayout layout) {
+    const int kColumns = std::max(layout.columns, 1);
+    const int kThumbWidth = layout.thumbWidth, kThumbHeight = layout.thumbHeight;
     const auto fonts = FontLocator::Find();
     if (!fonts) {
         Log::Error(FontLocator::kMissingMessage);

@@ -1,5 +1,6 @@
 #include "frontend/ScreenCatalogue.h"
 
+#include <filesystem>
 #include <fstream>
 
 #include <fmt/format.h>
@@ -24,6 +25,25 @@ bool ScreenCatalogue::Capture(const std::string& state) {
         entry.problems.push_back(std::move(p));
     entries_.push_back(std::move(entry));
     return true;
+}
+
+bool ScreenCatalogue::CaptureStripFrame(const std::string& name, int frame, int frames,
+                                        double at) {
+    std::error_code ec;
+    std::filesystem::create_directories(dir_ + "/strips", ec);
+    const auto framePng = [&](int k) { return fmt::format("{}/strips/{}-{}.png", dir_, name, k); };
+    window_.Render(model_);
+    if (!window_.SaveScreenshot(framePng(frame))) return false;
+    stripTimes_[name].push_back(fmt::format("{:.2f} s", at));
+    if (frame + 1 < frames) return true;
+    std::vector<std::string> pngs;
+    for (int k = 0; k < frames; ++k)
+        pngs.push_back(framePng(k));
+    std::vector<std::string> times = std::move(stripTimes_[name]);
+    times.resize(pngs.size());
+    strips_.push_back(name);
+    return WriteContactSheet(pngs, times, fmt::format("{}/{}.png", dir_, name),
+                             {.columns = frames, .thumbWidth = 640, .thumbHeight = 360});
 }
 
 // The same frame drawn once more with every text switched off shows what lies behind them.

@@ -26,6 +26,11 @@ class ScreenCatalogue {
 
     // Draws the screen as it stands into DIR/<state>.png and checks it.
     bool Capture(const std::string& state);
+    // Draws the screen as the frame'th of a strip of frames; the last one writes the strip,
+    // the frames side by side with their times, as DIR/<name>.png.
+    bool CaptureStripFrame(const std::string& name, int frame, int frames, double at);
+    // The strips written.
+    const std::vector<std::string>& strips() const { return strips_; }
     // Writes the list of states, the problems and the contact sheet. False when one
     // cannot be written.
     bool Finish();
@@ -44,6 +49,8 @@ class ScreenCatalogue {
     std::string dir_;
     LayoutCheck check_;
     std::vector<Entry> entries_;
+    std::vector<std::string> strips_;
+    std::map<std::string, std::vector<std::string>> stripTimes_;
 };
 
 }  // namespace vb

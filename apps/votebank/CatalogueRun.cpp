@@ -11,6 +11,7 @@
 #include "frontend/GameWindow.h"
 #include "frontend/ScreenCatalogue.h"
 #include "frontend/WindowOptions.h"
+#include "game/app/FrameStrips.h"
 #include "game/app/Game.h"
 #include "game/app/ScreenTour.h"
 #include "game/app/StageSessionScene.h"
@@ -75,6 +76,9 @@ int RunCatalogue(Game& game, GameWindow& window, const WindowOptions& options) {
     Subscription unloading = game.scenes().sceneUnloading.Subscribe(
         [&window](const std::string&) { window.board().Show(nullptr); });
     ScreenTour tour(game);
+    FrameStrips strips(game);
+    for (FrameStrips::Strip& strip : FrameStrips::Motion())
+        strips.Add(std::move(strip));
     tour.Start();
     Scheduler& clock = game.scheduler();
     std::string settling;
@@ -85,6 +89,11 @@ int RunCatalogue(Game& game, GameWindow& window, const WindowOptions& options) {
         clock.Tick(FrameLoop::kFixedStep);
         window.board().Update(FrameLoop::kFixedStep);
         tour.Step();
+        for (const FrameStrips::Shot& shot : strips.Step()) {
+            if (!catalogue.CaptureStripFrame(shot.name, shot.frame, shot.frames, shot.at))
+                return 1;
+            if (shot.frame + 1 == shot.frames) fmt::print("strip {}\n", shot.name);
+        }
         if (tour.State() != settling) {
             settling = tour.State();
             since = clock.Now();
@@ -99,6 +108,8 @@ int RunCatalogue(Game& game, GameWindow& window, const WindowOptions& options) {
     if (!tour.Done())
         fmt::print("the run stopped at {:.0f} s of game time in {}\n", clock.Now(),
                    game.scenes().ActiveSceneName());
+    for (const std::string& name : strips.Missing())
+        fmt::print("strip {} not taken: its action never came\n", name);
     if (!catalogue.Finish()) return 1;
     return Report(catalogue, ReadKnown(options.knownProblems), tour.Done());
 }

@@ -177,8 +177,8 @@ void StageScene::MakeHUD(Game& game) {
         std::array<PlayerStatusCtrl*, 2>{status_[0].get(), status_[1].get()},
         std::array<const BoardObject*, 2>{pieces_[0].get(), pieces_[1].get()});
     ui::Node* steps = hud_->Find("StepsPlate");
-    stepsPlate_ =
-        std::make_unique<StepsPlateCtrl>(steps ? *steps : hud_->CreateChild("StepsPlate"), tweener_);
+    stepsPlate_ = std::make_unique<StepsPlateCtrl>(steps ? *steps : hud_->CreateChild("StepsPlate"),
+                                                   tweener_);
     blackMarket_ = std::make_unique<BlackMarketPointUICtrl>(status_[0]->BlackMarketPoints);
     PlayerStatusCtrl& user = *status_[0];
     TutorialScreen& screen = tutorial_->screen;

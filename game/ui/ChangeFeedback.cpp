@@ -46,16 +46,21 @@ Vector2 ChangeFeedback::Centre(const ui::Node& node) {
     return node.WorldTransform().Apply({0, 0});
 }
 
-Vector2 ChangeFeedback::Origin() {
+Vector2 ChangeFeedback::Origin(int who) {
     const double now = scheduler_.Now();
     if (now != stackedAt_) {
         stackedAt_ = now;
-        stacked_ = 0;
+        stacked_ = {};
     }
     const PlayerSessionDataManager* current = sm_ ? sm_->GetCurrentPlayerData() : nullptr;
     const BoardObject* piece = pieces_[current && current->Player_idx() == 1 ? 1 : 0];
     const Vector2 at = boardToCanvas(piece ? piece->localPosition : Vector3{});
-    return {at.x, at.y + kOverPiece + kStackGap * static_cast<float>(stacked_++)};
+    // The user's box is on the left, the opponent's on the right.
+    const float side = Centre(boxes_[static_cast<std::size_t>(who)]->MoneyTextPlate).x < at.x
+                           ? -kAside
+                           : kAside;
+    const int below = stacked_[static_cast<std::size_t>(who)]++;
+    return {at.x + side, at.y + kOverPiece + kStackGap * static_cast<float>(below)};
 }
 
 void ChangeFeedback::Changed(int who, bool money, int delta) {
@@ -67,7 +72,7 @@ void ChangeFeedback::Changed(int who, bool money, int delta) {
     FloatLayer::Flight flight;
     flight.text = MoneyPopLabelCtrl::ChangeText(delta, money);
     flight.color = delta < 0 ? kLoss : kGain;
-    flight.from = Origin();
+    flight.from = Origin(who);
     flight.to = Centre(money ? box.MoneyTextPlate : box.PopTextPlate);
     flight.seconds = kFlightSeconds * pace;
     floats_.Launch(std::move(flight));
@@ -83,6 +88,7 @@ void ChangeFeedback::Changed(int who, bool money, int delta) {
     } else if (loss_.at == now && loss_.who != who && loss_.amount == delta) {
         SendCoins(loss_.who, who, pace);
         loss_ = {};
+        ++payments_;
     }
 }
 

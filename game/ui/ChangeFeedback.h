@@ -32,8 +32,10 @@ class ChangeFeedback {
     static constexpr double kCoinSeconds = 0.7;
     static constexpr const char* kCoinSound = "Coins";
     static constexpr const char* kCoinSprite = "Sprites/UI/IconMoney";
-    // Over the piece, where the amounts start, one above the other when several come at once.
+    // Over the piece, where the amounts start: each candidate's a little towards its own box,
+    // one above the other when several come at once.
     static constexpr float kOverPiece = 90;
+    static constexpr float kAside = 80;
     static constexpr float kStackGap = 64;
     static constexpr ui::Color kGain{0.55f, 0.93f, 0.55f, 1};
     static constexpr ui::Color kLoss{1.0f, 0.55f, 0.50f, 1};
@@ -52,13 +54,17 @@ class ChangeFeedback {
     // the middle of the board's room.
     std::function<Vector2(Vector3)> boardToCanvas = RoomMiddle;
     static Vector2 RoomMiddle(Vector3) { return {-135, -115}; }
+    // The payments between the candidates shown so far.
+    int Payments() const { return payments_; }
+    // The share of the usual times the changes take now (shorter while a turn is skipped).
+    double Pace() const;
 
   private:
     void Changed(int who, bool money, int delta);
     void SendCoins(int from, int to, double pace);
-    // Over the piece of the candidate on turn, above the amounts already started this frame.
-    Vector2 Origin();
-    double Pace() const;
+    // Over the piece of the candidate on turn, on who's side, above who's amounts already
+    // started at this moment.
+    Vector2 Origin(int who);
     static Vector2 Centre(const ui::Node& node);
 
     FloatLayer& floats_;
@@ -75,10 +81,11 @@ class ChangeFeedback {
         int amount = 0;
         double at = -1;
     } loss_;
-    // The amounts started at this moment, and the last coin sound's moment.
-    int stacked_ = 0;
+    // Each candidate's amounts started at this moment, and the last coin sound's moment.
+    std::array<int, 2> stacked_{};
     double stackedAt_ = -1;
     double clinkAt_ = -1;
+    int payments_ = 0;
     std::array<Subscription, 4> changes_;
 };
 

@@ -35,7 +35,8 @@ void FigureCount::Step(double dt) {
     if (shown_ == target_ && from_ == target_) return;
     elapsed_ += dt;
     if (elapsed_ < 0) return;
-    const float u = ApplyEase(Ease::OutQuad, static_cast<float>(std::min(1.0, elapsed_ / seconds_)));
+    const float u =
+        ApplyEase(Ease::OutQuad, static_cast<float>(std::min(1.0, elapsed_ / seconds_)));
     const double at = from_ + (static_cast<double>(target_) - from_) * u;
     Write(u >= 1 ? target_ : static_cast<int>(std::lround(at)));
     if (u >= 1) from_ = target_;

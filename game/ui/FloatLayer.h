@@ -24,9 +24,8 @@ class UIModel;
 // and take no taps.
 class FloatLayer {
   public:
-    // The status boxes' layer, made after them: over the boxes, under the stage panels, which
-    // show their own amounts.
-    static constexpr int kSortingOrder = 1;
+    // Over the status boxes and the stage panels, under the ads and the lessons.
+    static constexpr int kSortingOrder = 5;
     // The share of a flight spent popping up and rising before it flies.
     static constexpr double kRiseShare = 0.3;
 

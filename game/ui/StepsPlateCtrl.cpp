@@ -49,9 +49,11 @@ void StepsPlateCtrl::SetSteps(int steps) {
     Steps.text = StepsText(steps);
     tweener_.Kill(pop_);
     ui::Node* node = &node_;
-    pop_ = tweener_.To<float>(
-        kPopScale, 1, kPopSeconds, [node](float s) { node->SetScale({s, s}); },
-        {.ease = Ease::OutBack});
+    pop_ = tweener_.To<float>(kPopScale, 1, kPopSeconds,
+                              [node](float s) {
+                                  node->SetScale({s, s});
+                              },
+                              {.ease = Ease::OutBack});
 }
 
 }  // namespace vb

@@ -46,9 +46,8 @@ TEST_F(CamerasTest, AWalkingPieceIsLedAndTheCameraComesBackOverItWhenItStops) {
     main.SetTarget(&piece, {0, 5, -3});
     Run(0.6);
     // Two squares a second to the right, as a step takes half a second.
-    auto walk = scheduler.EveryFrame([this](double dt) {
-        piece.localPosition.x += static_cast<float>(2 * dt);
-    });
+    auto walk = scheduler.EveryFrame(
+        [this](double dt) { piece.localPosition.x += static_cast<float>(2 * dt); });
     Run(0.6);
     EXPECT_GT(main.Lead().x, 0.5f);
     EXPECT_LE(main.Lead().x, MainCamera::kMaxLead);

@@ -50,19 +50,22 @@ TEST_F(ChangeFeedbackTest, ATollFliesBothAmountsIntoTheirBoxesWithCoinsFromPayer
     PlayerSessionDataManager& opponent = scene->player(1);
     user.Cost_or_Earn(-300, -20);
     opponent.Cost_or_Earn(300, 20);
-    EXPECT_EQ(Labels(), (std::vector<std::string>{"\u2212$300K", "\u221220", "\uFF0B$300K",
-                                                  "\uFF0B20"}));
+    EXPECT_EQ(Labels(),
+              (std::vector<std::string>{"\u2212$300K", "\u221220", "\uFF0B$300K", "\uFF0B20"}));
     EXPECT_EQ(Coins(), ChangeFeedback::kCoins);
     EXPECT_EQ(clinks, 1);
     const auto& flights = scene->floats().root().children();
     EXPECT_EQ(flights[0]->Find("Text")->Get<ui::Text>()->color, ChangeFeedback::kLoss);
     EXPECT_EQ(flights[2]->Find("Text")->Get<ui::Text>()->color, ChangeFeedback::kGain);
 
-    // They start over the piece on turn, one above the other.
+    // They start over the piece on turn, each candidate's on the side of its box, one above
+    // the other.
     Run(0.05);
-    const Vector3 piece = scene->piece(0).localPosition;
-    EXPECT_FLOAT_EQ(flights[0]->position().x, piece.x * 100);
+    const float piece = scene->piece(0).localPosition.x * 100;
+    EXPECT_FLOAT_EQ(flights[0]->position().x, piece - ChangeFeedback::kAside);
+    EXPECT_FLOAT_EQ(flights[2]->position().x, piece + ChangeFeedback::kAside);
     EXPECT_GT(flights[1]->position().y, flights[0]->position().y);
+    EXPECT_FLOAT_EQ(flights[2]->position().y, flights[0]->position().y);
     // The figures wait for the amounts, then count to the new values.
     EXPECT_EQ(Box(0).Money.text, "3M");
     Run(ChangeFeedback::kFlightSeconds + ChangeFeedback::kCountSeconds / 2);

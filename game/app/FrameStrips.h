@@ -1,0 +1,55 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace vb {
+
+class Game;
+class StageScene;
+
+// The frame strips of the screen catalogue: several frames of one action taken as it plays,
+// to be laid side by side. Each strip is taken once, from the first stage frame its action
+// starts in, at even steps over the time the action plays.
+class FrameStrips {
+  public:
+    struct Strip {
+        std::string name;
+        int frames = 6;
+        // How long the action plays from this frame on, in seconds; 0 while it has not begun.
+        std::function<double(StageScene&)> begins;
+    };
+    // A frame of a strip due now: the picture on screen is its frame'th of frames.
+    struct Shot {
+        std::string name;
+        int frame = 0;
+        int frames = 0;
+        double at = 0;  // seconds since the action began
+    };
+
+    explicit FrameStrips(Game& game);
+
+    // The user's dice from the throw to the steps shown, the user's piece hopping over its
+    // first squares, and a toll paid.
+    static std::vector<Strip> Motion();
+
+    void Add(Strip strip);
+    // Once a frame, after the clock's tick: the frames due now.
+    std::vector<Shot> Step();
+    // The strips not taken yet.
+    std::vector<std::string> Missing() const;
+
+  private:
+    struct Running {
+        Strip strip;
+        double start = -1;
+        double length = 0;
+        int taken = 0;
+    };
+
+    Game& game_;
+    std::vector<Running> strips_;
+};
+
+}  // namespace vb
