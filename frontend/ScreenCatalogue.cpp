@@ -27,8 +27,7 @@ bool ScreenCatalogue::Capture(const std::string& state) {
     return true;
 }
 
-bool ScreenCatalogue::CaptureStripFrame(const std::string& name, int frame, int frames,
-                                        double at) {
+bool ScreenCatalogue::CaptureStripFrame(const std::string& name, int frame, int frames, double at) {
     std::error_code ec;
     std::filesystem::create_directories(dir_ + "/strips", ec);
     const auto framePng = [&](int k) { return fmt::format("{}/strips/{}-{}.png", dir_, name, k); };

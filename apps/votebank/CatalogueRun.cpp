@@ -90,8 +90,7 @@ int RunCatalogue(Game& game, GameWindow& window, const WindowOptions& options) {
         window.board().Update(FrameLoop::kFixedStep);
         tour.Step();
         for (const FrameStrips::Shot& shot : strips.Step()) {
-            if (!catalogue.CaptureStripFrame(shot.name, shot.frame, shot.frames, shot.at))
-                return 1;
+            if (!catalogue.CaptureStripFrame(shot.name, shot.frame, shot.frames, shot.at)) return 1;
             if (shot.frame + 1 == shot.frames) fmt::print("strip {}\n", shot.name);
         }
         if (tour.State() != settling) {

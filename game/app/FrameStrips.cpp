@@ -25,8 +25,8 @@ std::vector<FrameStrips::Strip> FrameStrips::Motion() {
     return {
         {"strip-roll", 9,
          [](StageScene& stage) {
-             const bool rolling = stage.stageSession().WhoseTurn() == 0 &&
-                                  !stage.rollDice().DiceObjs().empty();
+             const bool rolling =
+                 stage.stageSession().WhoseTurn() == 0 && !stage.rollDice().DiceObjs().empty();
              return rolling ? kRollSeconds : 0;
          }},
         {"strip-move", 8,

@@ -56,9 +56,8 @@ Vector2 ChangeFeedback::Origin(int who) {
     const BoardObject* piece = pieces_[current && current->Player_idx() == 1 ? 1 : 0];
     const Vector2 at = boardToCanvas(piece ? piece->localPosition : Vector3{});
     // The user's box is on the left, the opponent's on the right.
-    const float side = Centre(boxes_[static_cast<std::size_t>(who)]->MoneyTextPlate).x < at.x
-                           ? -kAside
-                           : kAside;
+    const float side =
+        Centre(boxes_[static_cast<std::size_t>(who)]->MoneyTextPlate).x < at.x ? -kAside : kAside;
     const int below = stacked_[static_cast<std::size_t>(who)]++;
     return {at.x + side, at.y + kOverPiece + kStackGap * static_cast<float>(below)};
 }
