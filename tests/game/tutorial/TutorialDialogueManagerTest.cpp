@@ -88,5 +88,19 @@ TEST_F(TutorialDialogueManagerTest, MarkersEndTheDialogueAndStopKeepsTheBoxWhile
     }
 }
 
+// A box left up while the lesson waits on an element elsewhere keeps a tap to itself: a
+// second tap on it must not open the board's scroll view below, which would switch off
+// the very buttons the lesson asks for.
+TEST_F(TutorialDialogueManagerTest, ATapOnABoxWaitingOnAnotherElementStaysOnTheBox) {
+    User().SceneScrollDetect.SetActive(true);
+    Start({"甲", "STOP"});
+    TypeOut();
+    Box().Next();
+    ASSERT_EQ(ends, 1);
+    ASSERT_TRUE(Box().Dialogue.activeInHierarchy());
+    Tap(Box().Dialogue);
+    EXPECT_TRUE(User().SceneScrollDetect.activeSelf());
+}
+
 }  // namespace
 }  // namespace vb::test
