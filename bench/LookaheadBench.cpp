@@ -19,15 +19,22 @@ std::shared_ptr<GameData> Content() {
     return content.data;
 }
 
-// The hard level's choice between two options at the turn start of every day of Stage2, the
-// largest board, with the game's budget (12 games per option on 2 threads) and no time limit:
-// the wall time of one decision, its median and its worst over the stage.
+double WallSeconds() {
+    using Clock = std::chrono::steady_clock;
+    return std::chrono::duration<double>(Clock::now().time_since_epoch()).count();
+}
+
+// The hard level's choice among three options (an ability decision with two ready) at the turn
+// start of every day of Stage2, the largest board, with the window's budget (the default games
+// per option on 2 threads, none started after its seconds): the wall time of one decision, its
+// median and its worst over the stage, and the fewest games per option a decision counted.
 void BM_HardDecisionOverAStage(benchmark::State& state) {
     auto content = Content();
     if (!content) return state.SkipWithError("the packaged content does not load");
     StageRun::Options options{
         .stage = 2, .seed = 7, .templates = std::make_shared<ui::TemplateCache>()};
     std::vector<double> seconds;
+    int fewest = LookaheadBudget{}.rollouts;
     for (auto _ : state) {
         for (int day = 0;; ++day) {
             MemoryFileSystem files;
@@ -36,12 +43,12 @@ void BM_HardDecisionOverAStage(benchmark::State& state) {
             std::string error;
             if (!run.Prepare(error)) return state.SkipWithError(error.c_str());
             if (run.Play() != StageRun::Outcome::Stopped) break;
-            Lookahead lookahead(content, options, 0, {.seconds = 0});
+            Lookahead lookahead(content, options, 0, {.wall = WallSeconds});
             lookahead.TurnStarts(files, day);
-            const auto start = std::chrono::steady_clock::now();
-            benchmark::DoNotOptimize(lookahead.Choose(OpponentChoices::Decision::Direction, 2, 0));
-            seconds.push_back(
-                std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+            const double start = WallSeconds();
+            benchmark::DoNotOptimize(lookahead.Choose(OpponentChoices::Decision::Ability, 3, 0));
+            seconds.push_back(WallSeconds() - start);
+            fewest = std::min(fewest, lookahead.Counted());
         }
     }
     if (seconds.empty()) return state.SkipWithError("no day was played");
@@ -49,6 +56,7 @@ void BM_HardDecisionOverAStage(benchmark::State& state) {
     state.counters["decisions"] = static_cast<double>(seconds.size());
     state.counters["median_s"] = seconds[seconds.size() / 2];
     state.counters["worst_s"] = seconds.back();
+    state.counters["fewest_games"] = fewest;
 }
 BENCHMARK(BM_HardDecisionOverAStage)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -28,7 +28,7 @@ bool TakesValue(const std::string& option) {
            option == "--data-dir" || option == "--assets" || option == "--content" ||
            option == "--scene" || option == "--seed" || option == "--size" || option == "--trace" ||
            option == "--catalogue" || option == "--known-problems" || option == "--speed" ||
-           option == "--idle-report";
+           option == "--idle-report" || option == "--opponent";
 }
 
 bool Apply(WindowOptions& o, const std::string& option, const std::string& value) {
@@ -40,6 +40,10 @@ bool Apply(WindowOptions& o, const std::string& option, const std::string& value
     if (option == "--trace") o.trace = value;
     if (option == "--catalogue") o.catalogue = value;
     if (option == "--known-problems") o.knownProblems = value;
+    if (option == "--opponent") {
+        o.hardOpponent = value == "hard";
+        return value == "hard" || value == "normal";
+    }
     if (option == "--after")
         return ParseNumber(value, o.after) && std::isfinite(o.after) && o.after >= 0;
     if (option == "--bench-frames") {
@@ -103,7 +107,7 @@ const char* WindowOptions::Usage() {
     return "usage: votebank [--screenshot PATH --after SECONDS] [--autoplay] [--bench-frames N]\n"
            "                [--speed N] [--idle-report SECONDS] [--data-dir DIR] [--assets DIR]\n"
            "                [--content DIR] [--scene NAME] [--seed S] [--size WxH] [--trace DIR]\n"
-           "                [--catalogue DIR [--known-problems FILE]]\n"
+           "                [--catalogue DIR [--known-problems FILE]] [--opponent normal|hard]\n"
            "  --screenshot PATH   write a PNG of the frame shown at virtual time SECONDS and quit\n"
            "  --autoplay          the autopilot plays the user's side\n"
            "  --bench-frames N    draw N frames, print frame-time percentiles and peak memory\n"
@@ -119,7 +123,8 @@ const char* WindowOptions::Usage() {
            "taps\n"
            "  --catalogue DIR     play a first run through and draw every state met into DIR\n"
            "                      (PNGs, states.txt, problems.txt, index.png; 1920x1080)\n"
-           "  --known-problems F  layout problems listed in F do not fail the catalogue\n";
+           "  --known-problems F  layout problems listed in F do not fail the catalogue\n"
+           "  --opponent L        normal (the default) or hard (the opponent at the level 困難)\n";
 }
 
 }  // namespace vb

@@ -23,6 +23,8 @@ struct WindowOptions {
     std::string knownProblems;
     // Let the autopilot play the user's side.
     bool autoplay = false;
+    // The opponent at the "困難" level.
+    bool hardOpponent = false;
     // Run this many frames, print their CPU-time percentiles and the peak memory, quit.
     int benchFrames = 0;
     // Each frame, paced at 60 a second, moves the virtual clock this many steps of 1/60 s.

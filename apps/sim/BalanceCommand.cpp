@@ -27,7 +27,7 @@ constexpr std::string_view kHelp =
     "formed, how often the leader with a third of the days left loses, games whose money or\n"
     "popularity touched its limit, and every stage that did not end or broke a rule (by\n"
     "seed). Exit code 1 when any did. A hard side (--opponent hard, --user hard) tries each\n"
-    "choice by playing the stage on R times per option (default 12) on T threads (default 2)\n"
+    "choice by playing the stage on R times per option (default 32) on T threads (default 2)\n"
     "with no time limit, so its games depend on the seeds alone.\n";
 
 constexpr std::array<std::string_view, StageSummary::kSquareKinds> kKindNames{

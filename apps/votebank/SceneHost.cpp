@@ -7,10 +7,13 @@
 #include "frontend/GameWindow.h"
 #include "game/app/Game.h"
 #include "game/app/GameManager.h"
+#include "game/app/HardSide.h"
+#include "game/app/TurnDraws.h"
 #include "game/app/Initializer.h"
 #include "game/app/SceneTags.h"
 #include "game/app/StageSessionScene.h"
 #include "game/stage/StageScene.h"
+#include "platform/ui/TemplateCache.h"
 
 namespace vb {
 
@@ -19,6 +22,8 @@ SceneHost::SceneHost(Game& game, ui::UIModel&, GameWindow& window, bool autoplay
     loaded_ = game.scenes().sceneLoaded.Subscribe([this](const std::string&) { OnSceneLoaded(); });
     unloading_ = game.scenes().sceneUnloading.Subscribe([this](const std::string&) {
         window_.board().Show(nullptr);
+        hard_.reset();
+        turnDraws_.reset();
         traced_.clear();
     });
     if (!autoplay) return;
@@ -43,7 +48,26 @@ void SceneHost::OnSceneLoaded() {
     auto* stage = dynamic_cast<StageSessionScene*>(game_.scenes().ActiveScene());
     if (stage == nullptr) return;
     stage->stage().userAutopilot().SetEnabled(autoplay_);
+    if (hardContent_) StartHardOpponent(stage->stage());
     window_.board().Show(&stage->stage());
+}
+
+void SceneHost::SetHardOpponent(std::shared_ptr<const GameData> content, std::uint64_t seed,
+                                std::function<double()> wall) {
+    hardContent_ = std::move(content);
+    hardSeed_ = seed;
+    wall_ = std::move(wall);
+}
+
+// The stage's turns draw as the look-ahead's games replay them, so a game played on from a
+// turn's start meets what that turn has shown so far.
+void SceneHost::StartHardOpponent(StageScene& scene) {
+    turnDraws_ = std::make_unique<TurnDraws>(game_, scene, hardSeed_);
+    StageRun::Options run{.stage = game_.userData().Data().Current_stage(),
+                          .seed = hardSeed_,
+                          .templates = std::make_shared<ui::TemplateCache>()};
+    hard_ = std::make_unique<HardSide>(game_, scene, hardContent_, run, 1,
+                                       LookaheadBudget{.wall = wall_});
 }
 
 std::string_view SceneHost::ActiveScene() const {

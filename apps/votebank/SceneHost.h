@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,7 +16,11 @@
 namespace vb {
 
 class Game;
+class GameData;
 class GameWindow;
+class HardSide;
+class StageScene;
+class TurnDraws;
 
 namespace ui {
 class UIModel;
@@ -30,6 +37,10 @@ class SceneHost {
 
     // The title, or firstScene prepared by the development start-up.
     void StartFirstScene(const std::string& firstScene = {});
+    // From the next stage on, the opponent plays at the "困難" level: a look-ahead on content,
+    // reseeding every turn from seed, within the look-ahead's time by wall.
+    void SetHardOpponent(std::shared_ptr<const GameData> content, std::uint64_t seed,
+                         std::function<double()> wall);
     // What the game does when the application quits.
     void Quit();
     std::string_view ActiveScene() const;
@@ -55,6 +66,7 @@ class SceneHost {
     static constexpr double kRestSeconds = 0.5;
 
     void OnSceneLoaded();
+    void StartHardOpponent(StageScene& scene);
     void TraceScene();
     void TraceButtons();
 
@@ -67,6 +79,13 @@ class SceneHost {
     Subscription loaded_;
     Subscription unloading_;
     Subscription taps_;
+    // The hard opponent's content, seed and clock (no content: the normal opponent), and
+    // its look-ahead with the turns' draws for the stage shown.
+    std::shared_ptr<const GameData> hardContent_;
+    std::uint64_t hardSeed_ = 0;
+    std::function<double()> wall_;
+    std::unique_ptr<TurnDraws> turnDraws_;
+    std::unique_ptr<HardSide> hard_;
     std::string traceDir_;
     // The scene last written by the trace (empty again once it goes), and how many were.
     std::string traced_;

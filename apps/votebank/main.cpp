@@ -1,3 +1,4 @@
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -42,6 +43,12 @@ std::uint64_t SeedOf(const vb::WindowOptions& o) {
     return o.FixedStep() ? 0 : std::random_device{}();
 }
 
+// The look-ahead's time is the machine's, never the game's virtual clock.
+double WallSeconds() {
+    using Clock = std::chrono::steady_clock;
+    return std::chrono::duration<double>(Clock::now().time_since_epoch()).count();
+}
+
 bool MakeTraceFolder(const vb::WindowOptions& o) {
     std::error_code ec;
     if (!o.trace.empty()) std::filesystem::create_directories(o.trace, ec);
@@ -56,7 +63,8 @@ int Run(const vb::WindowOptions& o) {
     vb::DataFolder folder(o.dataDir);
     folder.Path(vb::GameData::_user_data_save_file);  // creates the folder
     data->_data_folder = folder.Dir();
-    vb::Game game(data, vb::Game::Config{SeedOf(o), o.assets, nullptr});
+    const std::uint64_t seed = SeedOf(o);
+    vb::Game game(data, vb::Game::Config{seed, o.assets, nullptr});
     game.gameManager().ReadUserData();
     if (!game.userData().LoadProblem().empty()) vb::Log::Warning(game.userData().LoadProblem());
 
@@ -90,6 +98,7 @@ int Run(const vb::WindowOptions& o) {
         return code;
     }
     vb::SceneHost host(game, game.ui(), *window, o.autoplay);
+    if (o.hardOpponent) host.SetHardOpponent(data, seed, WallSeconds);
     host.StartFirstScene(o.scene);
     vb::FrameLoop loop(*window, game.scheduler(), game.ui(), o);
     if (!o.trace.empty()) {

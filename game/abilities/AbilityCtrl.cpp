@@ -99,4 +99,12 @@ int AbilityCtrl::FirstReadyAbility() const {
     return -1;
 }
 
+std::vector<int> AbilityCtrl::ReadyAbilities() const {
+    std::vector<int> ready;
+    for (int idx = 0; idx < PM.GetAbilityCount(); ++idx) {
+        if (CheckCanUse(idx)) ready.push_back(idx);
+    }
+    return ready;
+}
+
 }  // namespace vb

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "platform/events/Event.h"
 #include "platform/events/Subscription.h"
@@ -44,6 +45,8 @@ class AbilityCtrl {
     bool CheckCanUse(int ability_index) const;
     // The lowest ability index ready to fire, or -1.
     int FirstReadyAbility() const;
+    // Every ability index ready to fire, the lowest first.
+    std::vector<int> ReadyAbilities() const;
 
   private:
     void OnSessionLoaded(StageManager& sm);

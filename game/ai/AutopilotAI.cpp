@@ -46,6 +46,11 @@ AutopilotAI::~AutopilotAI() {
     if (attached_) decisions_.AttachHandlers(false);
 }
 
+void AutopilotAI::SetChoices(OpponentChoices* choices) {
+    decisions_.SetChoices(choices);
+    useAbility_.choices = choices;
+}
+
 void AutopilotAI::SetEnabled(bool enabled) {
     enabled_ = enabled;
     if (enabled) return;

@@ -40,6 +40,8 @@ class AutopilotAI {
 
     // The components that answer the user's panels.
     DecisionComponents& decisions() { return decisions_; }
+    // Who makes the choices of the panels and of the ability to fire (none: the rules).
+    void SetChoices(OpponentChoices* choices);
     // Takes effect at the next turn.
     void SetEnabled(bool enabled);
     bool Enabled() const { return enabled_; }

@@ -4,6 +4,7 @@
 #include "game/abilities/AbilityPanelCtrl.h"
 #include "game/abilities/ShowAbilityCardPanelCtrl.h"
 #include "game/ai/OpponentAI_UICtrl.h"
+#include "game/ai/OpponentAI_UseAbilityCtrl.h"
 #include "platform/ui/Button.h"
 
 namespace vb {
@@ -18,7 +19,7 @@ AutopilotAI_UseAbilityCtrl::~AutopilotAI_UseAbilityCtrl() = default;
 
 bool AutopilotAI_UseAbilityCtrl::CheckCanUse() {
     if (using_) return false;
-    const int idx = abilityCtrl_.FirstReadyAbility();
+    const int idx = OpponentAI_UseAbilityCtrl::Pick(abilityCtrl_, choices);
     if (idx < 0 || idx >= static_cast<int>(panel_.AbilityBtns.size())) return false;
     ui::Button& button = panel_.AbilityBtns[static_cast<std::size_t>(idx)]->button;
     if (!button.CanPress()) return false;

@@ -8,6 +8,7 @@ namespace vb {
 class AbilityCtrl;
 class AbilityPanelCtrl;
 class OpponentAI_UICtrl;
+class OpponentChoices;
 
 // The autopilot's use of the user's abilities, by the opponent's rule (the first ready one,
 // the lowest index first) and through the stage screen as a person fires one: a press of the
@@ -23,6 +24,8 @@ class AutopilotAI_UseAbilityCtrl {
     // True, with the presses started, when an ability is ready and its button takes presses;
     // false while an earlier use is still on its way.
     bool CheckCanUse();
+    // Who picks the ability; none keeps the rule.
+    OpponentChoices* choices = nullptr;
     // No use is on its way: none was started, or its ability has been fired, or its card went
     // without a confirm, or its button stopped taking presses before the press came.
     bool UseFinished() const { return !using_; }

@@ -49,6 +49,11 @@ OpponentAI::~OpponentAI() {
     turnCtrl_.SetInputLayer(nullptr);
 }
 
+void OpponentAI::SetChoices(OpponentChoices* choices) {
+    DecisionComponents::SetChoices(choices);
+    useAbilityCtrl.choices = choices;
+}
+
 // The script fires abilities through CheckCanUse() and rolls once "AbilityUseFinished" holds.
 void OpponentAI::OfferAbilities() {
     LuaHost& host = turnScript.host();

@@ -30,6 +30,9 @@ class OpponentAI : public DecisionComponents {
     OpponentAI_UseAbilityCtrl useAbilityCtrl;
     OpponentAI_TurnScript turnScript;
 
+    // Who makes the choices of the panels and of the ability to fire (none: the rules).
+    void SetChoices(OpponentChoices* choices);
+
   private:
     void OfferAbilities();
 

@@ -10,6 +10,8 @@ void OpponentAI_DestinyOptions::Setup_UI_Listeners(OpponentAI_UICtrl& UICtrl, bo
     if (setup) {
         KeepUIListener(
             Click_AcceptDestiny_Event.Subscribe([&UICtrl] { UICtrl.Click_AcceptDestiny(); }));
+        KeepUIListener(
+            Click_RejectDestiny_Event.Subscribe([&UICtrl] { UICtrl.Click_RejectDestiny(); }));
         KeepUIListener(Click_ConfirmDestinyResult_Event.Subscribe(
             [&UICtrl] { UICtrl.Click_ConfirmDestinyResult(); }));
     }
@@ -18,7 +20,12 @@ void OpponentAI_DestinyOptions::Setup_UI_Listeners(OpponentAI_UICtrl& UICtrl, bo
 
 void OpponentAI_DestinyOptions::AskAcceptDestiny(DestinyTileEventHandler*,
                                                  const DestinyBaseEvent&) {
-    Click_AcceptDestiny_Event.Invoke();
+    // Option 0 accepts, 1 turns the destiny down.
+    if (Choose(OpponentChoices::Decision::Destiny, 2, 0) == 1) {
+        Click_RejectDestiny_Event.Invoke();
+    } else {
+        Click_AcceptDestiny_Event.Invoke();
+    }
 }
 
 void OpponentAI_DestinyOptions::GetDestinyResult(DestinyTileEventHandler*, const std::string&,

@@ -5,7 +5,8 @@
 
 namespace vb {
 
-// The opponent at a destiny square: it always accepts its destiny and confirms the result.
+// The opponent at a destiny square: by its rules it always accepts its destiny (a look-ahead
+// may turn it down) and confirms the result.
 class OpponentAI_DestinyOptions : public OpponentAI_SimpleOptions, public DestinyAskListener {
   public:
     using OpponentAI_SimpleOptions::OpponentAI_SimpleOptions;
@@ -13,6 +14,7 @@ class OpponentAI_DestinyOptions : public OpponentAI_SimpleOptions, public Destin
 
     Event<> Click_AcceptDestiny_Event;
     Event<> Click_ConfirmDestinyResult_Event;
+    Event<> Click_RejectDestiny_Event;
 
     void AskAcceptDestiny(DestinyTileEventHandler* eventHandler,
                           const DestinyBaseEvent& destiny_event) override;

@@ -127,6 +127,10 @@ void OpponentAI_UICtrl::Click_AcceptDestiny() {
     ClickConfirmBtn(kDestinyPress);
 }
 
+void OpponentAI_UICtrl::Click_RejectDestiny() {
+    ClickCancelBtn(kDestinyPress);
+}
+
 void OpponentAI_UICtrl::Click_ConfirmDestinyResult() {
     ClickConfirmBtn(kDestinyPress);
 }

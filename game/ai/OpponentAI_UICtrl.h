@@ -62,6 +62,8 @@ class OpponentAI_UICtrl : public OpponentInputLayer {
     void Click_CoreTilePanel_AllyBtn();
     void Click_Form_Break_Alliance_Btn_Event();
     void Click_AcceptDestiny();
+    // The destiny's other answer, pressed at the same pace as its acceptance.
+    void Click_RejectDestiny();
     void Click_ConfirmDestinyResult();
     void Click_SupervisorPanel_DiceBtn(int idx);
     void Click_MonsterCrusade_Btn();

@@ -3,6 +3,7 @@
 #include "game/abilities/AbilityCtrl.h"
 #include "game/abilities/ShowAbilityCardPanelCtrl.h"
 #include "game/ai/OpponentAI_ShowAbilityCardPanelCtrl.h"
+#include "game/ai/OpponentChoices.h"
 #include "platform/log/Log.h"
 
 namespace vb {
@@ -15,11 +16,22 @@ OpponentAI_UseAbilityCtrl::~OpponentAI_UseAbilityCtrl() = default;
 
 bool OpponentAI_UseAbilityCtrl::CheckCanUse() {
     if (using_) return false;
-    const int idx = abilityCtrl_.FirstReadyAbility();
+    const int idx = Pick(abilityCtrl_, choices);
     if (idx < 0) return false;
     using_ = true;
     handles_.After(kCardDelay, [this, idx] { ShowCard(idx); });
     return true;
+}
+
+int OpponentAI_UseAbilityCtrl::Pick(const AbilityCtrl& abilityCtrl, OpponentChoices* choices) {
+    if (choices == nullptr) return abilityCtrl.FirstReadyAbility();
+    const std::vector<int> ready = abilityCtrl.ReadyAbilities();
+    if (ready.empty()) return -1;
+    // The last option keeps every ability for a later turn.
+    const int options = static_cast<int>(ready.size()) + 1;
+    const auto pick =
+        static_cast<std::size_t>(choices->Choose(OpponentChoices::Decision::Ability, options, 0));
+    return pick < ready.size() ? ready[pick] : -1;
 }
 
 void OpponentAI_UseAbilityCtrl::ShowCard(int idx) {

@@ -6,6 +6,7 @@
 namespace vb {
 
 class AbilityCtrl;
+class OpponentChoices;
 class OpponentAI_ShowAbilityCardPanelCtrl;
 class PlayerSessionDataManager;
 
@@ -28,6 +29,12 @@ class OpponentAI_UseAbilityCtrl {
     // True, with the use started, when an ability is ready (the lowest index first); false
     // while an earlier use is still on its way.
     bool CheckCanUse();
+    // The ability to fire now: the first ready one, or what choices pick among the ready
+    // ones and keeping them all (-1 then, as when none is ready).
+    static int Pick(const AbilityCtrl& abilityCtrl, OpponentChoices* choices);
+
+    // Who picks the ability; none keeps the rule.
+    OpponentChoices* choices = nullptr;
     // No use is on its way: none was started, or its ability has been fired, or its card
     // went without a confirm or could not be shown.
     bool UseFinished() const { return !using_; }

@@ -7,7 +7,16 @@ namespace vb {
 // the choices already made. Options are numbered from 0; normal is the rules' pick.
 class OpponentChoices {
   public:
-    enum class Decision { Direction, OccupyGrab, Upgrade, UpgradeSquare, Core };
+    enum class Decision { Direction, OccupyGrab, Upgrade, UpgradeSquare, Core, Destiny, Ability };
+
+    // One choice made: what was asked, among how many options, the rules' pick and the pick.
+    struct Made {
+        Decision decision;
+        int options;
+        int normal;
+        int choice;
+        bool operator==(const Made&) const = default;
+    };
 
     virtual ~OpponentChoices() = default;
     virtual int Choose(Decision decision, int options, int normal) = 0;

@@ -38,21 +38,22 @@ void Lookahead::TurnStarts(FileSystem& files, int countdown) {
     }
     countdown_ = countdown;
     made_.clear();
+    seen_dice_.clear();
 }
 
-int Lookahead::Choose(Decision, int options, int normal) {
+int Lookahead::Choose(Decision decision, int options, int normal) {
     int choice = normal;
     if (options > 1 && budget_.rollouts > 0) {
-        const std::vector<double> totals = Play(options);
+        const std::vector<double> totals = Play(decision, options, normal);
         for (int k = 0; k < static_cast<int>(totals.size()); ++k)
             if (totals[static_cast<std::size_t>(k)] > totals[static_cast<std::size_t>(choice)])
                 choice = k;
     }
-    made_.push_back(choice);
+    made_.push_back({decision, options, normal, choice});
     return choice;
 }
 
-std::vector<double> Lookahead::Play(int options) {
+std::vector<double> Lookahead::Play(Decision decision, int options, int normal) {
     const auto n = static_cast<std::size_t>(options);
     const std::size_t tasks = n * static_cast<std::size_t>(budget_.rollouts);
     std::vector<double> values(tasks);
@@ -65,8 +66,8 @@ std::vector<double> Lookahead::Play(int options) {
     auto worker = [&] {
         for (std::size_t t = next++; t < tasks; t = next++) {
             if (budget_.wall && budget_.wall() - start > budget_.seconds) return;
-            std::vector<int> choices = made_;
-            choices.push_back(static_cast<int>(t % n));
+            std::vector<Made> choices = made_;
+            choices.push_back({decision, options, normal, static_cast<int>(t % n)});
             values[t] = Rollout(choices, Mix(key + t / n));
             done[t] = 1;
         }
@@ -80,28 +81,32 @@ std::vector<double> Lookahead::Play(int options) {
     }
     // Only rollouts that every option finished count, so all options meet the same luck.
     std::vector<double> totals(n, 0);
+    counted_ = 0;
     for (std::size_t r = 0; r * n < tasks; ++r) {
         const auto first = done.begin() + static_cast<std::ptrdiff_t>(r * n);
         if (!std::all_of(first, first + static_cast<std::ptrdiff_t>(n), [](char d) { return d; }))
             continue;
+        ++counted_;
         for (std::size_t k = 0; k < n; ++k)
             totals[k] += values[r * n + k];
     }
     return totals;
 }
 
-double Lookahead::Rollout(const std::vector<int>& choices, std::uint64_t fresh) const {
+double Lookahead::Rollout(const std::vector<Made>& choices, std::uint64_t fresh) {
     MemoryFileSystem files = turn_start_;
     StageRun::Options o;
     o.stage = run_.stage;
     o.seed = run_.seed;
     o.resume = true;
     o.templates = run_.templates;
+    o.dice_values = seen_dice_;
     o.replay = {side_, choices, fresh};
     StageRun run(content_, o, &files);
     std::string error;
     if (!run.Prepare(error)) return 0;
     run.Play();
+    if (run.ReplayDiverged()) ++diverged_;
     return Value(run.Summary(), side_);
 }
 

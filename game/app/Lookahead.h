@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -30,14 +31,20 @@ class Lookahead : public OpponentChoices {
     // The side's turn begins: its state is taken from the files just saved in files.
     void TurnStarts(FileSystem& files, int countdown);
     int Choose(Decision decision, int options, int normal) override;
+    // A die of this turn settled on value: the turn's replays throw it again.
+    void DieSeen(int value) { seen_dice_.push_back(value); }
 
     // The value of one game for the side: 1 for a win, plus its final margin in 200 votes.
     static double Value(const StageSummary& summary, int side);
+    // Rollouts so far whose replay of the turn was asked another question than the game was.
+    int Diverged() const { return diverged_; }
+    // The rollouts of each option the last choice counted.
+    int Counted() const { return counted_; }
 
   private:
-    double Rollout(const std::vector<int>& choices, std::uint64_t fresh) const;
+    double Rollout(const std::vector<Made>& choices, std::uint64_t fresh);
     // The total value of each option over the rollouts every option finished.
-    std::vector<double> Play(int options);
+    std::vector<double> Play(Decision decision, int options, int normal);
 
     std::shared_ptr<const GameData> content_;
     StageRun::Options run_;
@@ -45,7 +52,10 @@ class Lookahead : public OpponentChoices {
     LookaheadBudget budget_;
     MemoryFileSystem turn_start_;
     int countdown_ = 0;
-    std::vector<int> made_;  // this turn's choices so far
+    std::vector<Made> made_;  // this turn's choices so far
+    std::vector<int> seen_dice_;
+    std::atomic<int> diverged_{0};
+    int counted_ = 0;
 };
 
 }  // namespace vb

@@ -10,8 +10,9 @@
 #include "game/abilities/AllyBaseData.h"
 #include "game/app/Game.h"
 #include "game/app/GameManager.h"
-#include "game/app/Lookahead.h"
+#include "game/app/HardSide.h"
 #include "game/app/SceneTags.h"
+#include "game/app/TurnDraws.h"
 #include "game/board/ElectoralTile.h"
 #include "game/data/GameData.h"
 #include "game/stage/SessionInvariants.h"
@@ -26,43 +27,39 @@ namespace vb {
 namespace {
 
 constexpr double kFrame = 0.05;
-constexpr std::uint64_t kDiceStream = 6;
-
-// SplitMix64's finaliser: turns the seed, day and candidate into unrelated streams.
-std::uint64_t Mix(std::uint64_t x) {
-    x += 0x9E3779B97F4A7C15ull;
-    x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ull;
-    x = (x ^ (x >> 27)) * 0x94D049BB133111EBull;
-    return x ^ (x >> 31);
-}
-
 bool Pinned(const PlayerSessionDataManager& pm) {
     return std::abs(pm.Money()) >= PlayerSessionData::kMaxMoney ||
            std::abs(pm.Total_Popularity()) >= PlayerSessionData::kMaxPopularity;
 }
 
+}  // namespace
+
 // A look-ahead's side: the choices of the replayed turn first, then the rules'; done is
 // called as the last replayed one is made.
 class ReplayedChoices : public OpponentChoices {
   public:
-    ReplayedChoices(std::vector<int> choices, std::function<void()> done)
+    ReplayedChoices(std::vector<Made> choices, std::function<void()> done)
         : choices_(std::move(choices)), done_(std::move(done)) {}
 
-    int Choose(Decision, int options, int normal) override {
+    int Choose(Decision decision, int options, int normal) override {
         if (next_ >= choices_.size()) return normal;
-        const int choice = choices_[next_++];
+        const Made& made = choices_[next_++];
         if (next_ == choices_.size()) done_();
         // A replay that went another way than the game did keeps to what is possible.
-        return choice < options ? choice : normal;
+        if (made.decision != decision || made.options != options || made.normal != normal)
+            diverged_ = true;
+        return made.choice < options ? made.choice : normal;
     }
 
+    // Asked another question than the replayed one, or never asked the last.
+    bool Diverged() const { return diverged_ || next_ < choices_.size(); }
+
   private:
-    std::vector<int> choices_;
+    std::vector<Made> choices_;
     std::size_t next_ = 0;
     std::function<void()> done_;
+    bool diverged_ = false;
 };
-
-}  // namespace
 
 StageRun::StageRun(std::shared_ptr<const GameData> content, Options options, FileSystem* files)
     : content_(std::move(content)), options_(std::move(options)), files_(files) {
@@ -143,42 +140,34 @@ void StageRun::Attach() {
     }
 }
 
-DecisionComponents& StageRun::Decisions(int side) {
-    if (side == 1) return scene_->opponentAI();
-    return scene_->userAutopilot().decisions();
+void StageRun::LookAhead(int side) {
+    hard_[static_cast<std::size_t>(side)] =
+        std::make_unique<HardSide>(*game_, *scene_, content_, options_, side, options_.lookahead);
 }
 
-void StageRun::LookAhead(int side) {
-    auto& lookahead = lookahead_[static_cast<std::size_t>(side)];
-    lookahead = std::make_unique<Lookahead>(content_, options_, side, options_.lookahead);
-    Decisions(side).SetChoices(lookahead.get());
-    // The turn start's files are saved by now.
-    scene_->stageManager().OnPlayersTurnEvent.Add([this, side](int who) {
-        if (who == side)
-            lookahead_[static_cast<std::size_t>(side)]->TurnStarts(
-                game_->files(), scene_->stageSession().Data()._current_countdown);
-    });
+const Lookahead* StageRun::lookahead(int side) const {
+    const auto& hard = hard_[static_cast<std::size_t>(side)];
+    return hard ? &hard->lookahead() : nullptr;
 }
 
 // From the replayed choice on, this game draws from its own seed, not the game's.
 void StageRun::Replay() {
     replay_ = std::make_unique<ReplayedChoices>(options_.replay.choices, [this] {
         options_.seed = options_.replay.fresh_seed;
+        // The dice seen this turn are thrown by now; the ones after are fresh as well.
+        options_.dice_values.clear();
+        scene_->diceRandom().ClearScript();
         Reseed(scene_->stageSession().WhoseTurn());
     });
-    Decisions(options_.replay.side).SetChoices(replay_.get());
+    HardSide::SetChoices(*scene_, options_.replay.side, replay_.get());
 }
 
 // The stage's draws from here on depend on the seed, the day and whose turn comes next only,
 // so a resumed session draws as an uninterrupted one.
 void StageRun::Reseed(int next) {
-    const auto& data = scene_->stageSession().Data();
-    const std::uint64_t key =
-        Mix(options_.seed ^ Mix(static_cast<std::uint64_t>(data._current_countdown) * 2 +
-                                static_cast<std::uint64_t>(next)));
-    game_->random() = Random(Mix(key + 1));
-    if (options_.dice_values.empty()) scene_->diceRandom() = Random(Mix(key + 2), kDiceStream);
-    if (randomUser_) randomUser_->Reseed(Mix(key + 3));
+    const std::uint64_t user =
+        TurnDraws::Reseed(*game_, *scene_, options_.seed, next, options_.dice_values.empty());
+    if (randomUser_) randomUser_->Reseed(user);
 }
 
 void StageRun::OnTurnStart(int who) {
@@ -286,6 +275,10 @@ void StageRun::Collect() {
 
 bool StageRun::SaveFailed() const {
     return scene_ != nullptr && scene_->stageManager().LastSaveFailed();
+}
+
+bool StageRun::ReplayDiverged() const {
+    return replay_ != nullptr && replay_->Diverged();
 }
 
 std::vector<std::string> StageRun::Violations() const {

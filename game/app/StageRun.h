@@ -6,19 +6,20 @@
 #include <string>
 #include <vector>
 
+#include "game/ai/OpponentChoices.h"
 #include "game/app/LookaheadBudget.h"
 #include "game/app/StageSummary.h"
 #include "platform/dice/DiceRolls.h"
 
 namespace vb {
 
-class DecisionComponents;
 class FileSystem;
 class Game;
+class HardSide;
 class Lookahead;
-class OpponentChoices;
 class GameData;
 class RandomUserInput;
+class ReplayedChoices;
 class SessionInvariants;
 class StageScene;
 namespace ui {
@@ -60,7 +61,7 @@ class StageRun {
         // and from its last one on every draw comes from fresh_seed.
         struct Replay {
             int side = -1;
-            std::vector<int> choices{};
+            std::vector<OpponentChoices::Made> choices{};
             std::uint64_t fresh_seed = 0;
         };
         Replay replay{};
@@ -84,12 +85,15 @@ class StageRun {
     // The run's last save did not reach the disk (the one before it is kept).
     bool SaveFailed() const;
     std::vector<std::string> Violations() const;
+    // A look-ahead's own game was asked another question than the one it replays.
+    bool ReplayDiverged() const;
+    // The look-ahead of a hard side, none for a side by its rules.
+    const Lookahead* lookahead(int side) const;
     Game& game() { return *game_; }
     StageScene& scene() { return *scene_; }
 
   private:
     void Attach();
-    DecisionComponents& Decisions(int side);
     void LookAhead(int side);
     void Replay();
     void OnTurnStart(int who);
@@ -107,8 +111,8 @@ class StageRun {
     std::unique_ptr<StageScene> scene_;
     std::unique_ptr<RandomUserInput> randomUser_;
     std::unique_ptr<SessionInvariants> invariants_;
-    std::array<std::unique_ptr<Lookahead>, 2> lookahead_;
-    std::unique_ptr<OpponentChoices> replay_;
+    std::array<std::unique_ptr<HardSide>, 2> hard_;
+    std::unique_ptr<ReplayedChoices> replay_;
     StageSummary summary_;
     int start_countdown_ = -1;  // at this run's first turn start
     int stage_countdown_ = -1;  // at the stage's first day

@@ -92,6 +92,7 @@ void RollDiceCtrl::DropPhysicalDice() {
 
 // The multi-dice counter.
 void RollDiceCtrl::OnDiceStopped(int value) {
+    OnDieStoppedEvent.Invoke(value);
     result += value;
     if (++_current_dice_count == _dice_count) {
         handles_.After(kResultDelay, [this] { CallOnDiceRolled(); });

@@ -11,6 +11,7 @@
 #include "platform/dice/DiceScheduleDriver.h"
 #include "platform/dice/PhysicalDiceRoll.h"
 #include "platform/dice/RecordedThrowLibrary.h"
+#include "platform/events/Event.h"
 #include "platform/random/Random.h"
 
 namespace vb {
@@ -60,6 +61,8 @@ class RollDiceCtrl {
     // The dice of the roll in flight, for drawing.
     const std::vector<std::unique_ptr<DiceRoller>>& DiceObjs() const { return diceObjs; }
     int Result() const { return result; }
+    // Each die's value as it settles.
+    Event<int> OnDieStoppedEvent;
 
   private:
     bool BeginRoll(int dice_count);

@@ -80,5 +80,35 @@ TEST(Lookahead, AHardGameIsTheSameForTheSameSeedOnAnyNumberOfThreads) {
     }
 }
 
+// Each rollout replays the turn so far from its start: it must meet the very questions the
+// game met (with the rules' same answers), or the option it tries answers another one. Thrown
+// dice, as the window throws them, draw otherwise than a rollout's: the values seen are
+// thrown again.
+TEST(Lookahead, EveryRolloutReplaysTheTurnToTheSameQuestion) {
+    auto content = PackagedContent();
+    ASSERT_NE(content, nullptr);
+    const struct {
+        int stage;
+        DiceMode dice;
+    } cases[] = {{0, DiceMode::Fast},
+                 {1, DiceMode::Fast},
+                 {2, DiceMode::Fast},
+                 {0, DiceMode::Physical}};
+    for (const auto& c : cases) {
+        MemoryFileSystem files;
+        StageRun::Options o{.stage = c.stage,
+                            .seed = 11,
+                            .dice = c.dice,
+                            .hard_opponent = true,
+                            .lookahead = {.rollouts = 1, .threads = 2, .seconds = 0}};
+        StageRun run(content, o, &files);
+        std::string error;
+        ASSERT_TRUE(run.Prepare(error)) << error;
+        EXPECT_EQ(run.Play(), StageRun::Outcome::Voted);
+        EXPECT_EQ(run.lookahead(1)->Diverged(), 0)
+            << "stage " << c.stage << (c.dice == DiceMode::Physical ? " thrown dice" : "");
+    }
+}
+
 }  // namespace
 }  // namespace vb
