@@ -8,10 +8,10 @@
 #include "game/app/Game.h"
 #include "game/app/GameManager.h"
 #include "game/app/HardSide.h"
-#include "game/app/TurnDraws.h"
 #include "game/app/Initializer.h"
 #include "game/app/SceneTags.h"
 #include "game/app/StageSessionScene.h"
+#include "game/app/TurnDraws.h"
 #include "game/stage/StageScene.h"
 #include "platform/ui/TemplateCache.h"
 

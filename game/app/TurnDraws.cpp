@@ -32,9 +32,9 @@ TurnDraws::TurnDraws(Game& game, StageScene& scene, std::uint64_t seed) {
 std::uint64_t TurnDraws::Reseed(Game& game, StageScene& scene, std::uint64_t seed, int next,
                                 bool dice) {
     const auto& data = scene.stageSession().Data();
-    const std::uint64_t key = Mix(seed ^ Mix(static_cast<std::uint64_t>(data._current_countdown) *
-                                                 2 +
-                                             static_cast<std::uint64_t>(next)));
+    const std::uint64_t key =
+        Mix(seed ^ Mix(static_cast<std::uint64_t>(data._current_countdown) * 2 +
+                       static_cast<std::uint64_t>(next)));
     game.random() = Random(Mix(key + 1));
     if (dice) scene.diceRandom() = Random(Mix(key + 2), kDiceStream);
     return Mix(key + 3);

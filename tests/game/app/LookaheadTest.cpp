@@ -90,10 +90,8 @@ TEST(Lookahead, EveryRolloutReplaysTheTurnToTheSameQuestion) {
     const struct {
         int stage;
         DiceMode dice;
-    } cases[] = {{0, DiceMode::Fast},
-                 {1, DiceMode::Fast},
-                 {2, DiceMode::Fast},
-                 {0, DiceMode::Physical}};
+    } cases[] = {
+        {0, DiceMode::Fast}, {1, DiceMode::Fast}, {2, DiceMode::Fast}, {0, DiceMode::Physical}};
     for (const auto& c : cases) {
         MemoryFileSystem files;
         StageRun::Options o{.stage = c.stage,
