@@ -124,7 +124,7 @@ const char* WindowOptions::Usage() {
            "  --catalogue DIR     play a first run through and draw every state met into DIR\n"
            "                      (PNGs, states.txt, problems.txt, index.png; 1920x1080)\n"
            "  --known-problems F  layout problems listed in F do not fail the catalogue\n"
-           "  --opponent L        normal (the default) or hard (the opponent at the level 困難)\n";
+           "  --opponent L        hard: the opponent at the level 困難 whatever the settings say\n";
 }
 
 }  // namespace vb

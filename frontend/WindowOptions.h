@@ -23,7 +23,7 @@ struct WindowOptions {
     std::string knownProblems;
     // Let the autopilot play the user's side.
     bool autoplay = false;
-    // The opponent at the "困難" level.
+    // The opponent at the "困難" level, whatever the player's settings say.
     bool hardOpponent = false;
     // Run this many frames, print their CPU-time percentiles and the peak memory, quit.
     int benchFrames = 0;

@@ -12,6 +12,7 @@
 #include "game/app/SceneTags.h"
 #include "game/app/StageSessionScene.h"
 #include "game/app/TurnDraws.h"
+#include "game/progress/PlayerSettings.h"
 #include "game/stage/StageScene.h"
 #include "platform/ui/TemplateCache.h"
 
@@ -48,15 +49,18 @@ void SceneHost::OnSceneLoaded() {
     auto* stage = dynamic_cast<StageSessionScene*>(game_.scenes().ActiveScene());
     if (stage == nullptr) return;
     stage->stage().userAutopilot().SetEnabled(autoplay_);
-    if (hardContent_) StartHardOpponent(stage->stage());
+    const bool hard =
+        game_.playerSettings().GetOpponentLevel() == PlayerSettings::OpponentLevel::Hard;
+    if (hardContent_ && (hard || hardForced_)) StartHardOpponent(stage->stage());
     window_.board().Show(&stage->stage());
 }
 
-void SceneHost::SetHardOpponent(std::shared_ptr<const GameData> content, std::uint64_t seed,
-                                std::function<double()> wall) {
+void SceneHost::EnableHardOpponent(std::shared_ptr<const GameData> content, std::uint64_t seed,
+                                   std::function<double()> wall, bool forced) {
     hardContent_ = std::move(content);
     hardSeed_ = seed;
     wall_ = std::move(wall);
+    hardForced_ = forced;
 }
 
 // The stage's turns draw as the look-ahead's games replay them, so a game played on from a

@@ -37,10 +37,11 @@ class SceneHost {
 
     // The title, or firstScene prepared by the development start-up.
     void StartFirstScene(const std::string& firstScene = {});
-    // From the next stage on, the opponent plays at the "困難" level: a look-ahead on content,
-    // reseeding every turn from seed, within the look-ahead's time by wall.
-    void SetHardOpponent(std::shared_ptr<const GameData> content, std::uint64_t seed,
-                         std::function<double()> wall);
+    // From the next stage on, its opponent plays at the "困難" level when the player's
+    // settings say so at the stage's start (always, when forced): a look-ahead on content,
+    // every turn reseeded from seed, within the look-ahead's time by wall.
+    void EnableHardOpponent(std::shared_ptr<const GameData> content, std::uint64_t seed,
+                            std::function<double()> wall, bool forced);
     // What the game does when the application quits.
     void Quit();
     std::string_view ActiveScene() const;
@@ -84,6 +85,7 @@ class SceneHost {
     std::shared_ptr<const GameData> hardContent_;
     std::uint64_t hardSeed_ = 0;
     std::function<double()> wall_;
+    bool hardForced_ = false;
     std::unique_ptr<TurnDraws> turnDraws_;
     std::unique_ptr<HardSide> hard_;
     std::string traceDir_;

@@ -98,7 +98,7 @@ int Run(const vb::WindowOptions& o) {
         return code;
     }
     vb::SceneHost host(game, game.ui(), *window, o.autoplay);
-    if (o.hardOpponent) host.SetHardOpponent(data, seed, WallSeconds);
+    host.EnableHardOpponent(data, seed, WallSeconds, o.hardOpponent);
     host.StartFirstScene(o.scene);
     vb::FrameLoop loop(*window, game.scheduler(), game.ui(), o);
     if (!o.trace.empty()) {
