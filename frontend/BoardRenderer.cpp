@@ -58,6 +58,17 @@ Quad ToPixels(const Quad& q, const Letterbox& lb) {
     return {lb.ToPixels(q[0]), lb.ToPixels(q[1]), lb.ToPixels(q[2]), lb.ToPixels(q[3])};
 }
 
+float Clamp01(double t) {
+    return static_cast<float>(std::clamp(t, 0.0, 1.0));
+}
+
+// Past 1 and back: a mark that pops into place.
+float Overshoot(double t) {
+    const float u = Clamp01(t) - 1;
+    constexpr float c1 = 1.70158f, c3 = c1 + 1;
+    return 1 + c3 * u * u * u + c1 * u * u;
+}
+
 float Smooth(double t) {
     const double u = std::clamp(t, 0.0, 1.0);
     return static_cast<float>(u * u * (3 - 2 * u));
@@ -128,6 +139,7 @@ void BoardRenderer::Draw(const Letterbox& lb) {
 void BoardRenderer::AddParts(const Letterbox& lb, std::vector<FramePart>& parts) {
     if (!scene_) return;
     LookThroughCamera();
+    FindReacting();
     PlaceLayer(lb);
     parts.push_back({[this, &lb] { DrawGround(lb); }, {}});
     parts.push_back({[this, &lb] { DrawLayer(lb); }, layerTrace_});
@@ -179,6 +191,7 @@ void BoardRenderer::DrawLayer(const Letterbox& lb) {
 void BoardRenderer::DrawMoving(const Letterbox& lb) {
     DrawDestinations(lb);
     allies_.Draw(scene_->allyFigures(), view_, SquareSide(), lb);
+    DrawReactions(lb);
     // The piece whose turn it is stands in front.
     const int turn = scene_->stageSession().Data()._whose_turn;
     effects_.BeginFrame(time_);
@@ -205,6 +218,7 @@ std::vector<float> BoardRenderer::LayerKey(const Letterbox& lb) const {
         } else if (tile->GetTileType() == TileType::DRAGONVALLEY) {
             key.push_back(float(static_cast<DragonValleyTile&>(*tile).GetThisStatus()));
         }
+        if (Reacting(*tile)) key.push_back(-1);
     }
     return key;
 }
@@ -295,7 +309,8 @@ void BoardRenderer::DrawTile(Tile& tile, const Letterbox& lb) {
     const SpriteTexture& art = sprites_.Get(BoardStyle::TopSprite(type, region));
     if (art.texture) {
         painter_.Texture(art.texture, ToPixels(face, lb), {}, kWhite);
-        return DrawOnTop(tile, c, s, lb);
+        if (!Reacting(tile)) DrawOnTop(tile, c, s, lb);
+        return;
     }
     painter_.Fill(ToPixels(face, lb), top);
     painter_.Outline(ToPixels(face, lb), std::max(1.0f, s * 0.02f * lb.scale()),
@@ -321,12 +336,16 @@ void BoardRenderer::DrawTile(Tile& tile, const Letterbox& lb) {
 
 bool BoardRenderer::Upright(std::string_view sprite, Vector2 foot, float width, const Letterbox& lb,
                             float squash) {
-    if (sprite.empty()) return false;
+    return Upright(sprite, foot, width, lb, Vector2{1 + 0.16f * squash, 1 - 0.24f * squash});
+}
+
+bool BoardRenderer::Upright(std::string_view sprite, Vector2 foot, float width, const Letterbox& lb,
+                            Vector2 stretch) {
+    if (sprite.empty() || stretch.x <= 0 || stretch.y <= 0) return false;
     const SpriteTexture& art = sprites_.Get(sprite);
     if (!art.texture || art.width <= 0) return false;
-    const float w = width / 2 * (1 + 0.16f * squash), h = width * static_cast<float>(art.height) /
-                                                          static_cast<float>(art.width) *
-                                                          (1 - 0.24f * squash);
+    const float w = width / 2 * stretch.x, h = width * static_cast<float>(art.height) /
+                                               static_cast<float>(art.width) * stretch.y;
     painter_.Texture(art.texture,
                      ToPixels(Quad{Vector2{foot.x - w, foot.y + h}, Vector2{foot.x + w, foot.y + h},
                                    Vector2{foot.x + w, foot.y}, Vector2{foot.x - w, foot.y}},
@@ -335,7 +354,8 @@ bool BoardRenderer::Upright(std::string_view sprite, Vector2 foot, float width, 
     return true;
 }
 
-void BoardRenderer::DrawOnTop(Tile& tile, Vector2 c, float s, const Letterbox& lb) {
+void BoardRenderer::DrawOnTop(const Tile& tile, Vector2 c, float s, const Letterbox& lb,
+                              const MarkLook& look) {
     const TileType type = tile.GetTileType();
     const float h = s / 2 * view_.Tilt();
     if (type == TileType::CORE || type == TileType::HEADQUARTER) {
@@ -344,16 +364,17 @@ void BoardRenderer::DrawOnTop(Tile& tile, Vector2 c, float s, const Letterbox& l
         return;
     }
     if (type == TileType::DRAGONVALLEY) {
-        const DVStatus status = static_cast<DragonValleyTile&>(tile).GetThisStatus();
+        const DVStatus status = static_cast<const DragonValleyTile&>(tile).GetThisStatus();
         if (status == DVStatus::CRYSTAL)
             Upright(kCrystalSprite, {c.x, c.y - h * 0.4f}, s * 0.42f, lb);
-        if (status == DVStatus::MONSTER)
-            Upright(kMonsterSprite, {c.x, c.y - h * 0.5f}, s * 0.6f, lb);
+        if (status == DVStatus::MONSTER || look.monster < 1)
+            Upright(kMonsterSprite, {c.x, c.y - h * 0.5f}, s * 0.6f, lb,
+                    Vector2{look.monster, look.monster});
         return;
     }
     if (type != TileType::GENERAL_ELECTORAL) return;
-    auto& data = static_cast<ElectoralTile&>(tile).Data();
-    const int owner = data.Owner();
+    const auto& data = static_cast<const ElectoralTile&>(tile).Data();
+    const int owner = look.owner >= 0 ? look.owner : data.Owner();
     if (const SpriteTexture& glow = sprites_.Get(kGlowSprite); data.Is_stronghold() && glow.texture)
         painter_.Texture(glow.texture, ToPixels(TopFace(c, s * 1.2f, view_.Tilt()), lb), {},
                          kWhite);
@@ -361,15 +382,120 @@ void BoardRenderer::DrawOnTop(Tile& tile, Vector2 c, float s, const Letterbox& l
         // The owner's colour round the square, its building, and its badge in the corner.
         painter_.Outline(ToPixels(TopFace(c, s * 0.94f, view_.Tilt()), lb), s * 0.07f * lb.scale(),
                          BoardStyle::Candidate(owner));
+        const float grown = look.building;
         Upright(BoardStyle::BuildingSprite(owner, data.Level()), {c.x + s * 0.04f, c.y - h * 0.55f},
-                s * 0.78f, lb);
-        Upright(BoardStyle::BadgeSprite(owner), {c.x - s * 0.32f, c.y - h * 0.9f}, s * 0.3f, lb);
+                s * 0.78f, lb, Vector2{0.6f + 0.4f * grown, grown});
+        Upright(BoardStyle::BadgeSprite(owner),
+                {c.x - s * 0.32f, c.y - h * 0.9f + s * look.badgeDrop}, s * 0.3f, lb,
+                Vector2{look.badgeTurn, 1});
     }
     if (data.Is_stronghold())
         Upright(kStrongholdSprite, {c.x + s * 0.32f, c.y - h * 0.9f}, s * 0.28f, lb);
     if (data.Is_Broker())
         Upright(kBrokerSprite, {c.x + s * 0.32f, c.y + h * (data.Is_stronghold() ? 0 : -0.9f)},
                 s * 0.28f, lb);
+}
+
+void BoardRenderer::FindReacting() {
+    reacting_.clear();
+    using Kind = SquareReactions::Kind;
+    for (const SquareReactions::Entry& e : scene_->squareReactions().Live()) {
+        const Kind kind = e.what.kind;
+        if (kind == Kind::Light || kind == Kind::MonsterOut || !e.what.tile) continue;
+        // Only squares drawn from their pictures move their marks.
+        const Tile& tile = *e.what.tile;
+        if (!sprites_.Get(BoardStyle::TopSprite(tile.GetTileType(), tile.GetRegion())).texture)
+            continue;
+        auto same = [&e](const auto& r) { return r.first == e.what.tile; };
+        if (auto it = std::find_if(reacting_.begin(), reacting_.end(), same); it != reacting_.end())
+            it->second = e;
+        else
+            reacting_.emplace_back(e.what.tile, e);
+    }
+}
+
+bool BoardRenderer::Reacting(const Tile& tile) const {
+    return std::any_of(reacting_.begin(), reacting_.end(),
+                       [&tile](const auto& r) { return r.first == &tile; });
+}
+
+void BoardRenderer::DrawReactions(const Letterbox& lb) {
+    SquareReactions& reactions = scene_->squareReactions();
+    const double now = reactions.Now();
+    using Kind = SquareReactions::Kind;
+    for (const auto& [tile, entry] : reacting_)
+        DrawReaction(entry, std::max(0.0, entry.Progress(now)), lb);
+    for (const SquareReactions::Entry& e : reactions.Live()) {
+        const double t = e.Progress(now);
+        if (t < 0 || !e.what.tile) continue;
+        const Kind kind = e.what.kind;
+        const Vector2 c = view_.ToCanvas(e.what.tile->LocalPosition());
+        if (kind == Kind::Light) DrawLight(c, SquareSide(), t, lb);
+        if (kind == Kind::MonsterOut) {
+            MarkLook look;
+            look.monster = 1 - Clamp01(t / 0.45);
+            DrawOnTop(*e.what.tile, c, SquareSide(), lb, look);
+        }
+        if (kind == Kind::MonsterIn || kind == Kind::MonsterOut) DrawPuff(c, SquareSide(), t, lb);
+    }
+}
+
+void BoardRenderer::DrawReaction(const SquareReactions::Entry& entry, double t,
+                                 const Letterbox& lb) {
+    const Tile& tile = *entry.what.tile;
+    const Vector2 c = view_.ToCanvas(tile.LocalPosition());
+    MarkLook look;
+    switch (entry.what.kind) {
+        case SquareReactions::Kind::Plant:
+            // The badge drops into its corner as the building rises.
+            look.badgeDrop = 0.9f * (1 - Smooth(t / 0.45));
+            look.building = Overshoot((t - 0.25) / 0.75);
+            break;
+        case SquareReactions::Kind::Grow:
+            look.building = 0.55f + 0.45f * Overshoot(t);
+            break;
+        case SquareReactions::Kind::Flip: {
+            // The badge turns edge on and comes round in the new owner's colours.
+            const int owner = static_cast<const ElectoralTile&>(tile).GetOwner();
+            look.badgeTurn = std::abs(std::cos(static_cast<float>(t) * 3.14159265f));
+            if (t < 0.5) look.owner = 1 - owner;
+            look.building = 1 - 0.3f * std::sin(static_cast<float>(t) * 3.14159265f);
+            break;
+        }
+        case SquareReactions::Kind::MonsterIn:
+            look.monster = Overshoot((t - 0.3) / 0.7);
+            break;
+        default:
+            break;
+    }
+    DrawOnTop(tile, c, SquareSide(), lb, look);
+}
+
+// A stronghold's square lighting up: its glow swells and a gold frame flashes round it.
+void BoardRenderer::DrawLight(Vector2 c, float s, double t, const Letterbox& lb) {
+    const float a = std::sin(Clamp01(t) * 3.14159265f);
+    if (const SpriteTexture& glow = sprites_.Get(kGlowSprite); glow.texture)
+        painter_.Texture(glow.texture,
+                         ToPixels(TopFace(c, s * (1.1f + 0.4f * a), view_.Tilt()), lb), {},
+                         {1, 1, 1, a});
+    painter_.Outline(ToPixels(TopFace(c, s * (1.0f + 0.12f * a), view_.Tilt()), lb),
+                     s * 0.09f * lb.scale(), {kFrame.r, kFrame.g, kFrame.b, a});
+}
+
+// A puff of smoke: little clouds spreading from the square and fading.
+void BoardRenderer::DrawPuff(Vector2 c, float s, double t, const Letterbox& lb) {
+    const float u = Clamp01(t), k = s * lb.scale();
+    const Vector2 centre{c.x, c.y + s * 0.2f};
+    constexpr int kClouds = 8;
+    for (int i = 0; i < kClouds; ++i) {
+        const float a = 6.2831853f * static_cast<float>(i) / kClouds + 0.4f;
+        const float out = s * (0.12f + 0.42f * Smooth(u));
+        const Vector2 p{centre.x + out * std::cos(a),
+                        centre.y + out * std::sin(a) * 0.6f + s * 0.2f * u};
+        const float r = k * (0.11f + 0.05f * static_cast<float>(i % 3)) * (1 - 0.4f * u);
+        painter_.FillEllipse(lb.ToPixels(p), {r, r * 0.85f}, {0.93f, 0.91f, 0.88f, 0.85f * (1 - u)},
+                             12);
+    }
 }
 
 void BoardRenderer::DrawVoteBank(Tile& tile, Vector2 c, float s, const Letterbox& lb) {

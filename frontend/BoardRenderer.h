@@ -14,6 +14,7 @@
 #include "frontend/Letterbox.h"
 #include "frontend/Painter.h"
 #include "game/board/BoardTypes.h"
+#include "game/ui/SquareReactions.h"
 
 namespace vb {
 
@@ -88,12 +89,33 @@ class BoardRenderer {
     void DrawGround(const Letterbox& lb);
     void DrawRoads(const Letterbox& lb);
     void DrawTile(Tile& tile, const Letterbox& lb);
+    // How a square's marks look while it reacts: each 1 as they stand.
+    struct MarkLook {
+        float building = 1;   // the building's size as it grows
+        float badgeDrop = 0;  // how far above its place the badge is, in square sides
+        float badgeTurn = 1;  // the badge's width as it turns over, 0 edge on
+        int owner = -1;       // the owner shown, -1 for the square's own
+        float monster = 1;    // the monster's size as it comes or goes
+    };
     // What stands on a square drawn from its picture: buildings, landmarks, badges, markers.
-    void DrawOnTop(Tile& tile, Vector2 c, float s, const Letterbox& lb);
+    void DrawOnTop(const Tile& tile, Vector2 c, float s, const Letterbox& lb) {
+        DrawOnTop(tile, c, s, lb, MarkLook{});
+    }
+    void DrawOnTop(const Tile& tile, Vector2 c, float s, const Letterbox& lb, const MarkLook& look);
+    // The squares reacting now: their marks are drawn over the still layer, as they move.
+    void FindReacting();
+    bool Reacting(const Tile& tile) const;
+    void DrawReactions(const Letterbox& lb);
+    void DrawReaction(const SquareReactions::Entry& entry, double t, const Letterbox& lb);
+    void DrawLight(Vector2 c, float s, double t, const Letterbox& lb);
+    void DrawPuff(Vector2 c, float s, double t, const Letterbox& lb);
     // A picture standing on the board, its bottom edge centred on foot; false if missing.
     // squash 0 stands the picture as drawn; 1 flattens and widens it, landing.
     bool Upright(std::string_view sprite, Vector2 foot, float width, const Letterbox& lb,
                  float squash = 0);
+    // The same, stretched across and up about its foot.
+    bool Upright(std::string_view sprite, Vector2 foot, float width, const Letterbox& lb,
+                 Vector2 stretch);
     void DrawVoteBank(Tile& tile, Vector2 c, float s, const Letterbox& lb);
     void DrawDragonValley(Tile& tile, Vector2 c, float s, const Letterbox& lb);
     void DrawPattern(Region region, Vector2 c, float s, const Letterbox& lb);
@@ -127,6 +149,8 @@ class BoardRenderer {
     EffectRenderer effects_;
     std::vector<DicePose> dicePoses_;
     std::vector<Overlay> overlays_;
+    // The newest reaction of each square whose marks move, this frame.
+    std::vector<std::pair<const Tile*, SquareReactions::Entry>> reacting_;
     double time_ = 0;
     // Whose turn the marker shows, and since when.
     int markedTurn_ = -1;

@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 
 #include "frontend/FrameLoop.h"
+#include "frontend/FrameStrip.h"
 #include "frontend/GameWindow.h"
 #include "frontend/ScreenCatalogue.h"
 #include "frontend/WindowOptions.h"
@@ -15,7 +16,9 @@
 #include "game/app/Game.h"
 #include "game/app/ScreenTour.h"
 #include "game/app/StageSessionScene.h"
+#include "game/board/Tile.h"
 #include "game/stage/StageScene.h"
+#include "game/ui/SquareReactions.h"
 
 namespace vb {
 
@@ -58,6 +61,63 @@ int Report(const ScreenCatalogue& catalogue, const std::set<std::string>& known,
     return fresh == 0 && finished ? 0 : 1;
 }
 
+// The first grab of the run, filmed: the square's badge turning over to its new owner, frame
+// by frame, cut round the square ("strip-grab.png").
+class GrabStrip {
+  public:
+    static constexpr int kFrames = 6;
+
+    explicit GrabStrip(std::string path) : path_(std::move(path)) {}
+
+    // After each tick: starts on a grab, then takes its frames as they come.
+    bool Step(Game& game, GameWindow& window) {
+        if (done_) return true;
+        auto* stage = dynamic_cast<StageSessionScene*>(game.scenes().ActiveScene());
+        if (!stage) return true;
+        if (&stage->stage() != scene_) {
+            // A grab half filmed when its stage went is filmed again on the next.
+            scene_ = &stage->stage();
+            tile_ = nullptr;
+            strip_ = {};
+        }
+        SquareReactions& reactions = scene_->squareReactions();
+        if (!tile_) Find(reactions);
+        if (!tile_) return true;
+        const double step = SquareReactions::kFlipSeconds / (kFrames - 1);
+        if (reactions.Now() + 1e-9 < start_ + step * static_cast<double>(strip_.size()))
+            return true;
+        window.Render(game.ui());
+        const Letterbox& lb = window.letterbox();
+        const Vector2 c = lb.ToPixels(window.board().view().ToCanvas(tile_->LocalPosition()));
+        const int side = static_cast<int>(window.board().SquareSide() * lb.scale() * 2.4f);
+        strip_.Add(window.ReadPixels(), static_cast<int>(c.x) - side / 2,
+                   static_cast<int>(c.y) - side * 3 / 5, side, side);
+        if (strip_.size() < kFrames) return true;
+        done_ = true;
+        fmt::print("strip strip-grab\n");
+        return strip_.Save(path_);
+    }
+
+  private:
+    void Find(SquareReactions& reactions) {
+        for (const SquareReactions::Entry& e : reactions.Live()) {
+            if (e.what.kind != SquareReactions::Kind::Flip) continue;
+            // A skipped turn's flip is over before it can be filmed.
+            if (e.seconds < SquareReactions::kFlipSeconds) continue;
+            tile_ = e.what.tile;
+            start_ = e.start;
+            return;
+        }
+    }
+
+    std::string path_;
+    FrameStrip strip_;
+    StageScene* scene_ = nullptr;
+    const Tile* tile_ = nullptr;
+    double start_ = 0;
+    bool done_ = false;
+};
+
 }  // namespace
 
 int RunCatalogue(Game& game, GameWindow& window, const WindowOptions& options) {
@@ -79,6 +139,7 @@ int RunCatalogue(Game& game, GameWindow& window, const WindowOptions& options) {
     FrameStrips strips(game);
     for (FrameStrips::Strip& strip : FrameStrips::Motion())
         strips.Add(std::move(strip));
+    GrabStrip grab(options.catalogue + "/strip-grab.png");
     tour.Start();
     Scheduler& clock = game.scheduler();
     std::string settling;
@@ -93,6 +154,7 @@ int RunCatalogue(Game& game, GameWindow& window, const WindowOptions& options) {
             if (!catalogue.CaptureStripFrame(shot.name, shot.frame, shot.frames, shot.at)) return 1;
             if (shot.frame + 1 == shot.frames) fmt::print("strip {}\n", shot.name);
         }
+        if (!grab.Step(game, window)) return 1;
         if (tour.State() != settling) {
             settling = tour.State();
             since = clock.Now();

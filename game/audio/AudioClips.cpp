@@ -37,6 +37,8 @@ constexpr std::string_view kEffects[] = {
     "AllyBreak",
     "UseAbility2",
     "Coins",
+    "GrabTile",
+    "Destiny",
 };
 
 struct Collector {

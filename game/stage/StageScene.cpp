@@ -63,6 +63,7 @@ StageScene::StageScene(Game& game, const StageData& stage, std::unique_ptr<Board
     }
     rollDice_ = std::make_unique<RollDiceCtrl>(scheduler, diceRandom_, game.resources());
     stageEffects_ = std::make_unique<StageEffectManager>(scheduler, effectTemplates_);
+    squareReactions_ = std::make_unique<SquareReactions>(scheduler, *board_);
     StageManager::Parts parts;
     for (std::size_t i = 0; i < 2; ++i) {
         PM_[i] = std::make_unique<PlayerSessionDataManager>(kPieceNames[i], static_cast<int>(i),
@@ -109,6 +110,8 @@ StageScene::StageScene(Game& game, const StageData& stage, std::unique_ptr<Board
     campaignTiles_->Enable(*stageManager_, stageUI_.get(), stageEffects_.get());
     for (auto& pm : PM_)
         stageEffects_->FollowPasses(*pm);
+    squareReactions_->Enable(*stageManager_, campaignTiles_->electoral().notifications,
+                             stageUI_->_OnSkipOpponent);
     allyFigures_->Enable(*stageManager_, campaignTiles_->cores());
     fortuneTiles_->Enable(*stageManager_, stageUI_.get());
     tutorial_->OnEnable(*stageManager_, *board_);
@@ -169,7 +172,7 @@ void StageScene::MakeHUD(Game& game) {
     }
     ui::Node* days = hud_->Find("Countdown");
     countdown_ = std::make_unique<CountdownCtrl>(days ? *days : hud_->CreateChild("Countdown"),
-                                                 *stageSession_);
+                                                 *stageSession_, tweener_);
     stageUI_->countdown = countdown_.get();
     floats_ = std::make_unique<FloatLayer>(game.ui(), game.scheduler());
     changeFeedback_ = std::make_unique<ChangeFeedback>(

@@ -37,6 +37,7 @@
 #include "game/ui/CountdownCtrl.h"
 #include "game/ui/PlayerDirectionUICtrl.h"
 #include "game/ui/PlayerStatusCtrl.h"
+#include "game/ui/SquareReactions.h"
 #include "game/ui/StageUIManager.h"
 #include "game/ui/StepsPlateCtrl.h"
 #include "game/ui/UserUICtrl.h"
@@ -76,6 +77,8 @@ class StageScene {
     // The dice's own draws, for tests that script the values thrown.
     Random& diceRandom() { return diceRandom_; }
     StageEffectManager& stageEffects() { return *stageEffects_; }
+    // What the squares do when they are occupied, upgraded, grabbed and the like.
+    SquareReactions& squareReactions() { return *squareReactions_; }
     // The vote banks, district cores and headquarters with their handlers.
     CampaignTileEvents& campaignTiles() { return *campaignTiles_; }
     // The figures of the allies at their cores.
@@ -117,6 +120,7 @@ class StageScene {
     Random diceRandom_;
     std::unique_ptr<RollDiceCtrl> rollDice_;
     std::unique_ptr<StageEffectManager> stageEffects_;
+    std::unique_ptr<SquareReactions> squareReactions_;
     std::array<std::unique_ptr<BoardObject>, 2> pieces_;
     std::unique_ptr<StageSessionDataManager> stageSession_;
     std::unique_ptr<CampaignTileEvents> campaignTiles_;

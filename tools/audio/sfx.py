@@ -172,6 +172,25 @@ def coins(rng):
     tick = bandpass(noise(rng, 0.5), 5000, 11000) * env(t_axis(0.5), 0.0005, 0.004) * 0.3
     return mix(*clinks, tick)
 
+def grab_tile(rng):
+    # A square changing hands: the badge whipped round in a quick swish, then stamped down
+    # with a wooden thud and a small metal clink.
+    t = t_axis(0.5)
+    swish = bandpass(noise(rng, 0.5), 1200, 6000) * np.sin(np.pi * np.clip(t / 0.2, 0, 1)) ** 2
+    stamp = modes(0.5, [(180, 0.9, 0.06), (410, 0.6, 0.04), (960, 0.3, 0.02)], start=0.2)
+    clink = modes(0.5, [(2650, 0.35, 0.09), (3900, 0.2, 0.05)], start=0.21)
+    return mix(0.6 * swish * (t < 0.22), stamp, clink)
+
+
+def destiny(rng):
+    # The oracle's card: a falling run of soft bells over a low hum and a shimmer.
+    notes = [1568, 1319, 1175, 988, 784]
+    bells = [bell(f, 1.4, 0.09 * i, 0.55, 0.6) for i, f in enumerate(notes)]
+    t = t_axis(1.4)
+    hum = 0.25 * np.sin(2 * np.pi * 196 * t) * env(t, 0.3, 0.5)
+    shimmer = bandpass(noise(rng, 1.4), 5000, 9000) * env(t, 0.2, 0.4) * 0.2
+    return mix(*bells, hum, shimmer)
+
 
 EFFECTS = {
     "Dice2": dice,
@@ -186,6 +205,8 @@ EFFECTS = {
     "SP_Chance": sp_chance,
     "SP_Released": sp_released,
     "Coins": coins,
+    "GrabTile": grab_tile,
+    "Destiny": destiny,
 }
 
 

@@ -47,6 +47,7 @@ DestinyPanelCtrl::DestinyPanelCtrl(const Host& host)
       confirms_{MakeButton(BindNode("AcceptBtn")), MakeButton(BindNode("ConfirmBtn_M")),
                 MakeButton(BindNode("Ad_ConfirmBtn"))} {
     self_ = this;
+    OpenSFX = kOpenSound;
     AcceptBtn = confirms_[kAccept].get();
     ConfirmBtn_M = confirms_[kConfirm_M].get();
     Ad_ConfirmBtn = confirms_[kAd_Confirm].get();

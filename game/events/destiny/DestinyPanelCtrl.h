@@ -22,6 +22,8 @@ class DestinyPanelCtrl : public BaseStagePanel {
     static constexpr const char* kTemplate = "StagePanels/DestinyPanel";
     static constexpr const char* kLightenText = "減輕";
     static constexpr float kLightenScale = 0.53f;
+    // The oracle's chime as the card opens, in place of the window's.
+    static constexpr const char* kOpenSound = "Destiny";
 
     explicit DestinyPanelCtrl(const Host& host);
     ~DestinyPanelCtrl() override;
