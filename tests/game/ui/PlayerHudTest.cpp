@@ -72,6 +72,26 @@ TEST_F(PlayerHudTest, TheStatusBoxesDrawTheLoadedStateAndFollowItsChanges) {
     EXPECT_EQ(Box(1).anim, "Downscaling");
 }
 
+TEST_F(PlayerHudTest, EachOfTheLastThreeDaysComesInRedWithTheCounterBeating) {
+    CountdownCtrl& counter = scene->countdown();
+    StageSessionDataManager& session = scene->stageSession();
+    const ui::Color normal = counter.CountdownNum.color;
+    session.DecrementCountdown(6);
+    Run(CountdownCtrl::kPulseSeconds / 4);
+    EXPECT_EQ(counter.node().scale().x, 1);
+    EXPECT_EQ(counter.CountdownNum.color, normal);
+    for (int day : {3, 2, 1}) {
+        SCOPED_TRACE(day);
+        session.DecrementCountdown(1);
+        EXPECT_EQ(counter.CountdownNum.text, CountdownCtrl::DayText(day));
+        EXPECT_EQ(counter.CountdownNum.color, CountdownCtrl::kLastDaysCounterColor);
+        Run(CountdownCtrl::kPulseSeconds / 4);
+        EXPECT_GT(counter.node().scale().x, 1 + CountdownCtrl::kPulseGrowth * 0.9f);
+        Run(CountdownCtrl::kPulseSeconds);
+        EXPECT_EQ(counter.node().scale(), (Vector2{1, 1}));
+    }
+}
+
 TEST_F(PlayerHudTest, AHeadTapOpensTheCardWithOneAllySlotAndItsCloseGivesTheTapBack) {
     scene->player(0).AddAlly(&Stage()._allies_data[0]);
     ClickPlayerStatus& head = scene->clickHead(0);
