@@ -8,6 +8,7 @@
 #include "game/stage/PlayerSessionDataManager.h"
 #include "game/stage/StageManager.h"
 #include "platform/log/Log.h"
+#include "platform/tween/Ease.h"
 
 namespace vb {
 
@@ -67,6 +68,24 @@ void BaseStagePanel::MakeAnimator(Scheduler& scheduler) {
     anim->OnClipEnd.Add([this](const std::string& clip) {
         if (clip == kCloseClip) DestroyPanel();
     });
+    scale_ = root().scale();
+    handles_.EveryFrame([this](double) { ShowClip(); });
+}
+
+void BaseStagePanel::ShowClip() {
+    const std::string& clip = anim->CurrentState();
+    float size = 1, alpha = 1;
+    if (clip == kOpenClip) {
+        const auto t = static_cast<float>(std::min(anim->StateTime() / kOpenSeconds, 1.0));
+        size = 0.8f + 0.2f * ApplyEase(Ease::OutBack, t);
+        alpha = std::min(1.0f, 2 * t);
+    } else if (clip == kCloseClip) {
+        const auto t = static_cast<float>(std::min(anim->StateTime() / kCloseSeconds, 1.0));
+        size = 1 - 0.15f * ApplyEase(Ease::InQuad, t);
+        alpha = 1 - t;
+    }
+    root().SetScale({scale_.x * size, scale_.y * size});
+    if (alpha < 1 || root().Get<ui::CanvasGroup>()) root().Add<ui::CanvasGroup>().alpha = alpha;
 }
 
 void BaseStagePanel::OpenPanel(bool skip) {

@@ -87,6 +87,9 @@ class BaseStagePanel : public ui::View {
     std::unique_ptr<ButtonClickOnce> BindButton(std::string_view name,
                                                 void (BaseStagePanel::*click)());
     void MakeAnimator(Scheduler& scheduler);
+    // What the open and close clips show: the panel swelling into place as it fades in, and
+    // sinking as it fades out.
+    void ShowClip();
 
     HandleGroup handles_;
     std::unique_ptr<ShowAdCtrl> adCtrl_;
@@ -94,6 +97,7 @@ class BaseStagePanel : public ui::View {
     // Set by the first close: a closing panel acts on no further press.
     bool closing_ = false;
     bool destroyed_ = false;
+    Vector2 scale_{1, 1};  // the template's own
 };
 
 }  // namespace vb

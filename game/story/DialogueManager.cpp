@@ -1,5 +1,8 @@
 #include "game/story/DialogueManager.h"
 
+#include <cmath>
+#include <numbers>
+
 #include <fmt/format.h>
 
 #include "game/audio/BGMPlayer.h"
@@ -74,7 +77,8 @@ DialogueManager::DialogueManager(Scheduler& scheduler, Tweener& tweener, const R
       tweener_(tweener),
       resources_(resources),
       bgm_(bgm),
-      transition_(scheduler, TransitionController()) {
+      transition_(scheduler, TransitionController()),
+      cover_(scheduler) {
     self_ = this;
     auto part = [&](std::string_view name) -> ScreenPart& {
         views_.push_back(std::make_unique<ScreenPart>(templates, name, parent));
@@ -104,6 +108,7 @@ DialogueManager::DialogueManager(Scheduler& scheduler, Tweener& tweener, const R
     BacklogBtn->onClick.Add([this] { backlog->Show(true); });
     // Auto mode waits while the backlog is read and goes on from its closing.
     backlog->CloseBtn.onClick.Add([this] { SetAuto(Auto()); });
+    cover_.EveryFrame([this](double) { ShowCover(); });
 }
 
 bool DialogueManager::Paused() const {
@@ -114,6 +119,23 @@ void DialogueManager::ClickAutoBtn() {
     if (Ended()) return;
     SetAuto(!Auto());
     if (auto* image = AutoBtn->node().Get<ui::Image>()) image->sprite = skipBtnSprite[Auto()];
+}
+
+void DialogueManager::ShowCover() {
+    ui::Image* cover = Transition->Get<ui::Image>();
+    if (cover == nullptr) return;
+    const std::string& clip = transition_.CurrentState();
+    const TransitionKind* kind = nullptr;
+    for (const TransitionKind& k : kTransitions)
+        if (k.clip == clip) kind = &k;
+    const float t =
+        kind ? static_cast<float>(std::min(transition_.StateTime() / kind->wait, 1.0)) : 0;
+    ui::Color colour{0, 0, 0, 0};
+    if (kind == &kTransitions[0]) colour.a = t;
+    if (kind == &kTransitions[1]) colour.a = 1 - t;
+    if (kind == &kTransitions[2]) colour = {1, 1, 1, std::sin(t * std::numbers::pi_v<float>)};
+    if (_skip) colour.a = 0;
+    cover->color = colour;
 }
 
 DialogueManager::~DialogueManager() {

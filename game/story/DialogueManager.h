@@ -83,6 +83,9 @@ class DialogueManager : public TypedDialogue {
     void OnEnding() override;
     bool Paused() const override;
     void ClickAutoBtn();
+    // The cover as the transition playing has it: black falling or lifting, or a white flash.
+    // Clear in skip mode, which leaves transitions out.
+    void ShowCover();
 
     Tweener& tweener_;
     const Resources& resources_;
@@ -92,6 +95,8 @@ class DialogueManager : public TypedDialogue {
     // The script line last written into the backlog: a tap while it types plays it again.
     std::int32_t backlogLine_ = -1;
     Animator transition_;
+    // Draws the transition playing on its cover, every frame.
+    HandleGroup cover_;
     Tweener::Handle crossfade_ = 0;
     static thread_local DialogueManager* self_;
 };

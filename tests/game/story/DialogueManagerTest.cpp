@@ -185,24 +185,32 @@ TEST_F(DialogueManagerTest, ShakingModeShakesTheSpeakerOnEachLineUntilAnotherMod
 }
 
 TEST_F(DialogueManagerTest, TransitionsPlayTheirAnimationAndWaitWithTapsIgnored) {
+    // The cover halfway through and once the line after it shows.
     struct Case {
         const char* word;
         const char* clip;
         double wait;
+        ui::Color half, after;
     };
-    for (const Case& c : {Case{"淡出", "Dialogue_Transition_FadeOut", 0.75},
-                          Case{"淡入", "Dialogue_Transition_FadeIn", 0.75},
-                          Case{"白光", "Dialogue_Transition_WhiteOut", 1.2}}) {
+    for (const Case& c :
+         {Case{"淡出", "Dialogue_Transition_FadeOut", 0.75, {0, 0, 0, 0.5f}, {0, 0, 0, 1}},
+          Case{"淡入", "Dialogue_Transition_FadeIn", 0.75, {0, 0, 0, 0.5f}, {0, 0, 0, 0}},
+          Case{"白光", "Dialogue_Transition_WhiteOut", 1.2, {1, 1, 1, 1}, {1, 1, 1, 0}}}) {
         SCOPED_TRACE(c.word);
         DialogueManager player(scheduler, tweener, content, templates, screen.get(), &bgm);
         player.SetStoryText(std::string("0\n0\n轉場,") + c.word + "\n,,甲,一,,,,,,\n", "Test");
         player.StartDialogue();
         EXPECT_EQ(player.TransitionAnimator().CurrentState(), c.clip);
         EXPECT_FALSE(player.ClickDetection->Press());
-        scheduler.RunFor(c.wait - 0.05, 0.01);
+        const ui::Color& cover = player.Transition->Get<ui::Image>()->color;
+        scheduler.RunFor(c.wait / 2, 0.01);
+        EXPECT_NEAR(cover.a, c.half.a, 0.03f);
+        EXPECT_EQ(cover.r, c.half.r);
+        scheduler.RunFor(c.wait / 2 - 0.05, 0.01);
         EXPECT_EQ(player.TextContent->text, "");
         scheduler.RunFor(0.1, 0.01);
         EXPECT_EQ(player.TextContent->text, "一");
+        EXPECT_NEAR(cover.a, c.after.a, 1e-6f);
     }
 }
 
@@ -250,6 +258,7 @@ TEST_F(DialogueManagerTest, SkipShowsEverySentenceWholeAndLeavesOutTransitions) 
     scheduler.Tick(0.1);
     EXPECT_EQ(Text(), "四五六");
     EXPECT_EQ(dm.TransitionAnimator().CurrentState(), "");
+    EXPECT_EQ(dm.Transition->Get<ui::Image>()->color.a, 0);
     EXPECT_EQ(bgm.CurrentClip(), "Title");
     EXPECT_EQ(dm.BackgroundImage->sprite, "Sprites/StoryBG/bg_siyi");
     scheduler.Tick(0.1);
