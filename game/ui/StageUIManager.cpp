@@ -174,6 +174,8 @@ PlayerInfoCtrl& StageUIManager::ShowPlayerInfo(ClickPlayerStatus& click, int pla
 
 void StageUIManager::SkipOpponentTurn(bool skip) {
     _skip = skip;
+    // A skipped turn's banner goes as fast as its steps do.
+    if (ui::Node* banner = banner_.get(); banner && skip) banner->Destroy();
     _OnSkipOpponent.Invoke(skip);
 }
 

@@ -89,6 +89,10 @@ TEST_F(StageUIManagerTest, ATurnBannerNamesWhoseTurnAndTheDaysLeftForAMoment) {
         Run(StageUIManager::kTurnBannerSeconds + 0.1);
         EXPECT_EQ(UI().TurnBanner(), nullptr);
     }
+    // Skipping the opponent's turn skips its banner too.
+    UI().OnPlayersTurn(1);
+    UI().SkipOpponentTurn(true);
+    EXPECT_EQ(UI().TurnBanner(), nullptr);
 }
 
 TEST_F(StageUIManagerTest, TheWarningLastsAsLongAsTheAlarmThenTheLastDaysMusicFadesIn) {
