@@ -100,7 +100,10 @@ void GameWindow::ConnectGestures() {
         if (model_ && Letterbox::OnCanvas(point)) model_->Click(point);
     });
     drag_ = gestures_.OnDrag.Subscribe([this](Vector2 delta, Vector2 point, bool) {
-        if (model_) model_->Drag(point, delta);
+        if (!model_) return;
+        // A finger that drags lets go of the button it went down on.
+        model_->Release();
+        model_->Drag(point, delta);
     });
     dragEnd_ = gestures_.OnDragEnd.Subscribe([this] {
         if (model_) model_->EndDrag();
@@ -136,7 +139,10 @@ bool GameWindow::PumpEvents(ui::UIModel& model, bool& input) {
                     open = false;
                 break;
             case SDL_WINDOWEVENT:
-                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) gestures_.CancelAll();
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+                    gestures_.CancelAll();
+                    model.Release();
+                }
                 UpdateLetterbox();
                 break;
             case SDL_MOUSEWHEEL: {
@@ -177,8 +183,8 @@ void GameWindow::HandlePointer(const SDL_Event& e) {
                 e.type == SDL_MOUSEMOTION
                     ? letterbox_.WindowToCanvas({float(e.motion.x), float(e.motion.y)})
                     : letterbox_.WindowToCanvas({float(e.button.x), float(e.button.y)});
-            if (e.type == SDL_MOUSEBUTTONDOWN) gestures_.Down(kMouse, p, model_->HitTest(p).node);
-            if (e.type == SDL_MOUSEBUTTONUP) gestures_.Up(kMouse, p);
+            if (e.type == SDL_MOUSEBUTTONDOWN) Down(kMouse, p);
+            if (e.type == SDL_MOUSEBUTTONUP) Up(kMouse, p);
             if (e.type == SDL_MOUSEMOTION) gestures_.Move(kMouse, p);
             return;
         }
@@ -187,14 +193,28 @@ void GameWindow::HandlePointer(const SDL_Event& e) {
         case SDL_FINGERMOTION: {
             const Vector2 p = letterbox_.NormalizedToCanvas({e.tfinger.x, e.tfinger.y});
             const auto id = static_cast<GestureTracker::PointerId>(e.tfinger.fingerId);
-            if (e.type == SDL_FINGERDOWN) gestures_.Down(id, p, model_->HitTest(p).node);
-            if (e.type == SDL_FINGERUP) gestures_.Up(id, p);
+            if (e.type == SDL_FINGERDOWN) Down(id, p);
+            if (e.type == SDL_FINGERUP) Up(id, p);
             if (e.type == SDL_FINGERMOTION) gestures_.Move(id, p);
             return;
         }
         default:
             return;
     }
+}
+
+void GameWindow::Down(GestureTracker::PointerId id, Vector2 p) {
+    // One finger holds the button it lands on down; a second one starts a pinch.
+    if (gestures_.Touches().empty())
+        model_->PointerDown(p);
+    else
+        model_->Release();
+    gestures_.Down(id, p, model_->HitTest(p).node);
+}
+
+void GameWindow::Up(GestureTracker::PointerId id, Vector2 p) {
+    gestures_.Up(id, p);
+    if (gestures_.Touches().empty()) model_->Release();
 }
 
 void GameWindow::Render(ui::UIModel& model) {

@@ -69,6 +69,9 @@ class GameWindow {
                const Resources& resources);
     void UpdateLetterbox();
     void HandlePointer(const SDL_Event& e);
+    // A pointer going down or up, for the gestures and the button held.
+    void Down(GestureTracker::PointerId id, Vector2 p);
+    void Up(GestureTracker::PointerId id, Vector2 p);
     void ConnectGestures();
     // The scroll view's control of the stage shown, if one is.
     ScrollAndPinch* BoardScroll();

@@ -51,6 +51,17 @@ ui::Color Multiply(ui::Color a, ui::Color b) {
     return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
 }
 
+// A button held down sinks a little and darkens; one that cannot be pressed is greyed.
+constexpr float kPressedScale = 0.93f;
+constexpr ui::Color kPressedTint{0.82f, 0.82f, 0.82f, 1};
+constexpr ui::Color kDisabledTint{0.6f, 0.6f, 0.6f, 0.85f};
+
+bool Inside(const ui::Node* node, const ui::Node* ancestor) {
+    for (; node; node = node->parent())
+        if (node == ancestor) return true;
+    return false;
+}
+
 // The pixels a mask lets through: the box round its rect on screen.
 SDL_Rect MaskBox(const ui::Node& mask, const ui::Affine2D& canvas) {
     const Vector2 half{mask.size().x / 2, mask.size().y / 2};
@@ -76,6 +87,7 @@ UIRenderer::UIRenderer(Painter& painter, TextCache& texts, SpriteCache& sprites)
 
 void UIRenderer::Draw(ui::UIModel& model, const Letterbox& letterbox) {
     const ui::Affine2D canvas = letterbox.CanvasToPixels();
+    pressed_ = model.Pressed();
     for (const ui::DrawItem& item : model.DrawOrder())
         DrawItem(item, canvas);
 }
@@ -83,10 +95,20 @@ void UIRenderer::Draw(ui::UIModel& model, const Letterbox& letterbox) {
 void UIRenderer::AddParts(ui::UIModel& model, const Letterbox& letterbox,
                           std::vector<FramePart>& parts) {
     const ui::Affine2D canvas = letterbox.CanvasToPixels();
+    pressed_ = model.Pressed();
     for (const ui::DrawItem& item : model.DrawOrder()) {
         if (item.alpha <= 0) continue;
         parts.push_back({[this, item, canvas] { DrawItem(item, canvas); }, {}});
     }
+}
+
+ui::Affine2D UIRenderer::ToPixels(const ui::Node& node, const ui::Affine2D& canvas) const {
+    if (!pressed_ || !Inside(&node, pressed_)) return canvas * node.WorldTransform();
+    // Everything of the button held down shrinks about its middle.
+    const Vector2 c = pressed_->WorldTransform().Apply({0, 0});
+    const ui::Affine2D sink = ui::Affine2D::TRS(c, 0, {kPressedScale, kPressedScale}) *
+                              ui::Affine2D::TRS({-c.x, -c.y}, 0, {1, 1});
+    return canvas * sink * node.WorldTransform();
 }
 
 void UIRenderer::DrawItem(const ui::DrawItem& item, const ui::Affine2D& canvas) {
@@ -109,7 +131,7 @@ void UIRenderer::DrawItem(const ui::DrawItem& item, const ui::Affine2D& canvas) 
 
 void UIRenderer::DrawNode(const ui::DrawItem& item, const ui::Affine2D& canvas) {
     const ui::Node& node = *item.node;
-    const ui::Affine2D toPixels = canvas * node.WorldTransform();
+    const ui::Affine2D toPixels = ToPixels(node, canvas);
     const float pixelScale = StretchOf(toPixels);
     if (const auto* image = node.Get<ui::Image>(); image && image->enabled) {
         DrawImage(node, *image, item.alpha, toPixels, pixelScale);
@@ -129,7 +151,12 @@ void UIRenderer::DrawImage(const ui::Node& node, const ui::Image& image, float a
     if (fill <= 0 || half.x <= 0 || half.y <= 0) return;
     const Vector2 min{-half.x, -half.y};
     const Vector2 max{-half.x + 2 * half.x * fill, half.y};
-    const ui::Color color = WithAlpha(image.color, alpha);
+    ui::Color color = WithAlpha(image.color, alpha);
+    if (const auto* button = node.Get<ui::Button>()) {
+        if (button->greysOut && (!button->enabled || !button->interactable))
+            color = Multiply(color, kDisabledTint);
+        if (&node == pressed_) color = Multiply(color, kPressedTint);
+    }
     if (image.sprite.empty()) {
         painter_.Fill(Painter::RectQuad(toPixels, min, max), color);
         return;

@@ -60,6 +60,8 @@ class UIRenderer {
 
   private:
     void DrawItem(const ui::DrawItem& item, const ui::Affine2D& canvas);
+    // A node's map to pixels, with the sink of the button held down.
+    ui::Affine2D ToPixels(const ui::Node& node, const ui::Affine2D& canvas) const;
     void DrawNode(const ui::DrawItem& item, const ui::Affine2D& canvas);
     // The sprite copied at the size it is shown upright, when the cache has one.
     SDL_Texture* ScaledCopy(std::string_view sprite, const Quad& quad);
@@ -75,6 +77,8 @@ class UIRenderer {
     Painter& painter_;
     TextCache& texts_;
     SpriteCache& sprites_;
+    // The button held down this frame, or none.
+    const ui::Node* pressed_ = nullptr;
 };
 
 }  // namespace vb

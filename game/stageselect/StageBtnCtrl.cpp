@@ -40,6 +40,9 @@ StageBtnCtrl::StageBtnCtrl(StageSelectUIManager& manager, ui::Node& parent)
     Btn.onClick.Add([this] { item.Toggle(); });
     CloseBtn.onClick.Add([this] { item.Toggle(); });
     StartBtn.onClick().Add([this] { ClickStartBtn(); });
+    // The open tab cannot be pressed, but it is not out of use.
+    for (ui::Button* tab : DestinyTags)
+        tab->greysOut = false;
     DestinyTags[0]->onClick.Add([this] { ClickDestinyTab(0); });
     DestinyTags[1]->onClick.Add([this] { ClickDestinyTab(1); });
     listTop_ = DestinyRecordRoots[0]->position().y;

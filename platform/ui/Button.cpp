@@ -30,6 +30,7 @@ bool Button::Press() {
 void Button::CopySettingsFrom(const Button& other) {
     enabled = other.enabled;
     interactable = other.interactable;
+    greysOut = other.greysOut;
 }
 
 bool Button::Fire() {

@@ -17,6 +17,8 @@ class Button : public Part {
     Button& operator=(const Button&) = delete;
 
     bool interactable = true;
+    // Drawn greyed while it cannot be pressed; off for a tab, which stays as it is while open.
+    bool greysOut = true;
     Event<> onClick;
     // Asked before a pointer press fires; the game's click-once buttons count taps
     // here. Simulated submits do not pass through it.

@@ -133,6 +133,17 @@ bool UIModel::Click(Vector2 point) {
     return button && button->Press();
 }
 
+void UIModel::PointerDown(Vector2 point) {
+    Button* button = HitTest(point).button;
+    pressed_ = button && button->CanPress() ? button->node().Ref() : NodeRef{};
+}
+
+Node* UIModel::Pressed() const {
+    Node* node = pressed_.get();
+    const Button* button = node ? node->Get<Button>() : nullptr;
+    return button && button->CanPress() ? node : nullptr;
+}
+
 int UIModel::AddDragTarget(DragTarget target) {
     dragTargets_[nextDragTarget_] = std::move(target);
     return nextDragTarget_++;

@@ -60,6 +60,12 @@ class UIModel {
     HitResult HitTest(Vector2 point);
     // A tap: hit test, then a pointer press on the button found. True when it fired.
     bool Click(Vector2 point);
+    // A finger or the mouse has gone down at point: the button it landed on, if it can be
+    // pressed, shows pressed until Release (the finger lifts, or leaves for a drag).
+    void PointerDown(Vector2 point);
+    void Release() { pressed_ = {}; }
+    // The node of the button held down, while it can still be pressed; none otherwise.
+    Node* Pressed() const;
 
     // Something that follows a finger dragged across its area (a scrolled map or list):
     // moved gets each movement, dragging true as a drag over it starts and false as it ends.
@@ -86,6 +92,7 @@ class UIModel {
     int DragTargetAt(Vector2 point) const;
 
     std::vector<std::shared_ptr<Node>> roots_;
+    NodeRef pressed_;
     std::map<int, DragTarget> dragTargets_;
     int nextDragTarget_ = 1;
     // The target of the drag under way: 0 before a drag, kNoTarget for a drag on nothing.

@@ -50,6 +50,30 @@ TEST_F(UIRendererTest, RectsLandWhereTheCanvasPutsThemWithRotationScaleAndTheBar
     EXPECT_EQ(static_cast<const Uint32*>(target.surface->pixels)[10 * 960 + 480] & 0xFFFFFF, 0u);
 }
 
+TEST_F(UIRendererTest, AButtonHeldDownSinksAndDarkensAndOneOutOfUseIsGreyed) {
+    ui::Node& root = model.CreateCanvas("Root");
+    ui::Node& held = Box(root, "Held", {-400, 0}, {400, 200}, {1, 1, 1, 1});
+    held.Add<ui::Button>();
+    Box(held, "Label", {0, 0}, {100, 50}, {0, 0, 1, 1});
+    ui::Node& off = Box(root, "Off", {400, 0}, {400, 200}, {1, 1, 1, 1});
+    ui::Button& offButton = off.Add<ui::Button>();
+    offButton.interactable = false;
+    Draw();
+    EXPECT_EQ(SoftwareTarget::Red(target.At({-400, 97})), 255);
+    EXPECT_LT(SoftwareTarget::Red(target.At({400, 0})), 160);
+
+    model.PointerDown({-400, 0});
+    Draw();
+    EXPECT_LT(SoftwareTarget::Red(target.At({-400, 60})), 230);  // darker
+    EXPECT_EQ(SoftwareTarget::Red(target.At({-400, 97})), 0);    // its edge came in
+    EXPECT_NE(SoftwareTarget::Blue(target.At({-400, 0})), 0);    // and its label with it
+    model.Release();
+    offButton.greysOut = false;  // an open tab: out of use, not greyed
+    Draw();
+    EXPECT_EQ(SoftwareTarget::Red(target.At({-400, 97})), 255);
+    EXPECT_EQ(SoftwareTarget::Red(target.At({400, 0})), 255);
+}
+
 TEST_F(UIRendererTest, LaterCanvasesOfHigherOrderCoverEarlierOnesAndGroupsFade) {
     ui::Node& top = model.CreateCanvas("Top", 5);
     Box(top, "Green", {0, 0}, {200, 200}, {0, 1, 0, 1});

@@ -220,3 +220,35 @@ TEST(UIModel, AWheelMovesTheNewestTargetUnderItWithoutADrag) {
 
 }  // namespace
 }  // namespace vb::ui
+
+namespace vb::ui {
+namespace {
+
+TEST(UIModel, AButtonHeldDownShowsPressedOnlyWhileItCanStillBePressed) {
+    MaskedScreen s;
+    s.mask.Get<Image>()->raycastTarget = false;
+    Node& icon = s.roll.node().CreateChild("Icon");  // a tap on a button's picture holds it
+    icon.SetSize({80, 80});
+    icon.Add<Image>();
+    s.model.PointerDown({700, -400});
+    EXPECT_EQ(s.model.Pressed(), &s.roll.node());
+    s.roll.interactable = false;
+    EXPECT_EQ(s.model.Pressed(), nullptr);
+    s.roll.interactable = true;
+    s.model.Release();
+    EXPECT_EQ(s.model.Pressed(), nullptr);
+
+    s.map.enabled = false;  // a switched-off button swallows the tap but is not held
+    s.model.PointerDown({-700, -400});
+    EXPECT_EQ(s.model.Pressed(), nullptr);
+    s.mask.Get<Image>()->raycastTarget = true;
+    s.model.PointerDown({700, -400});  // under the tutorial's mask
+    EXPECT_EQ(s.model.Pressed(), nullptr);
+    s.mask.Get<Image>()->raycastTarget = false;
+    s.model.PointerDown({700, -400});
+    s.roll.node().Destroy();
+    EXPECT_EQ(s.model.Pressed(), nullptr);
+}
+
+}  // namespace
+}  // namespace vb::ui
