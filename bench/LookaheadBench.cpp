@@ -4,9 +4,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include "game/app/Lookahead.h"
 #include "game/data/ContentLoader.h"
 #include "game/data/GameData.h"
+#include "game/harness/Lookahead.h"
 #include "platform/files/MemoryFileSystem.h"
 #include "platform/ui/TemplateCache.h"
 

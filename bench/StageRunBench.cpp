@@ -1,7 +1,7 @@
 #include <benchmark/benchmark.h>
 
-#include "game/app/StageBatch.h"
 #include "game/data/ContentLoader.h"
+#include "game/harness/StageBatch.h"
 #include "platform/files/MemoryFileSystem.h"
 #include "platform/ui/TemplateCache.h"
 

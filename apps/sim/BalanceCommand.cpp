@@ -7,8 +7,8 @@
 
 #include "apps/sim/SimCommands.h"
 #include "apps/sim/SimOptions.h"
-#include "game/app/StageBatch.h"
 #include "game/data/GameData.h"
+#include "game/harness/StageBatch.h"
 
 namespace vb {
 

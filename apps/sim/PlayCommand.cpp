@@ -1,16 +1,19 @@
 #include <chrono>
 #include <cstdio>
 #include <optional>
+#include <source_location>
 #include <string>
+#include <string_view>
 
 #include <fmt/format.h>
 
 #include "apps/sim/SimCommands.h"
 #include "apps/sim/SimOptions.h"
 #include "game/app/Game.h"
-#include "game/app/StageRun.h"
 #include "game/data/GameData.h"
+#include "game/harness/StageRun.h"
 #include "game/stage/StageScene.h"
+#include "platform/events/EventTrace.h"
 #include "platform/files/DataFolder.h"
 #include "platform/log/Log.h"
 
@@ -22,7 +25,7 @@ constexpr std::string_view kUsage =
     "usage: votebank-sim play --stage N [--seed S] [--data-dir D] [--content DIR]\n"
     "                         [--user autopilot|random|hard] [--opponent normal|hard]\n"
     "                         [--dice fast|physical|LIST]\n"
-    "                         [--days K] [--resume] [--log] [--json]\n";
+    "                         [--days K] [--resume] [--log] [--json] [--trace-events]\n";
 
 constexpr std::string_view kHelp =
     "Plays one stage headless, the user's side by the autopilot, the other by the opponent.\n"
@@ -39,6 +42,8 @@ constexpr std::string_view kHelp =
     "  --resume         continue from the session files in the data folder\n"
     "  --log            print the game's log lines to stderr\n"
     "  --json           print a final summary as JSON instead of the text lines\n"
+    "  --trace-events   print each event raised on the game's thread as it is raised: the\n"
+    "                   file, line and function that raised it and its listeners\n"
     "Exit code 0 on voting day or at the stop, 1 when the stage stalls or breaks a rule of\n"
     "the game's state (each printed to stderr), 2 for a bad command line.\n";
 
@@ -54,6 +59,7 @@ struct PlayOptions {
     std::string content;
     bool log = false;
     bool json = false;
+    bool trace = false;
     bool has_stage = false;
 };
 
@@ -97,8 +103,11 @@ std::optional<PlayOptions> ParseOptions(const SimArgs& args, std::string& error)
     PlayOptions o;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
-        if (a == "--resume" || a == "--log" || a == "--json") {
-            (a == "--resume" ? o.run.resume : a == "--log" ? o.log : o.json) = true;
+        if (a == "--resume" || a == "--log" || a == "--json" || a == "--trace-events") {
+            (a == "--resume" ? o.run.resume
+             : a == "--log"  ? o.log
+             : a == "--json" ? o.json
+                             : o.trace) = true;
         } else if (i + 1 >= args.size()) {
             error = fmt::format("{} needs a value", a);
         } else {
@@ -108,6 +117,25 @@ std::optional<PlayOptions> ParseOptions(const SimArgs& args, std::string& error)
     }
     if (!o.has_stage) error = "--stage is required";
     return error.empty() ? std::optional(o) : std::nullopt;
+}
+
+// "event game/stage/PlayerMoveCtrl.cpp:140 PlayerMoveCtrl::Move (1 listener)": the path from
+// the repository's top folder and the raising function without its namespace or signature.
+void PrintRaise(const std::source_location& where, std::size_t listeners) {
+    std::string_view file = where.file_name();
+    for (std::string_view top : {"/game/", "/platform/", "/apps/", "/frontend/"}) {
+        if (auto at = file.rfind(top); at != std::string_view::npos) {
+            file.remove_prefix(at + 1);
+            break;
+        }
+    }
+    std::string_view function = where.function_name();
+    function = function.substr(0, function.find('('));
+    if (auto space = function.rfind(' '); space != std::string_view::npos)
+        function.remove_prefix(space + 1);
+    if (function.starts_with("vb::")) function.remove_prefix(4);
+    fmt::print("event {}:{} {} ({} listener{})\n", file, where.line(), function, listeners,
+               listeners == 1 ? "" : "s");
 }
 
 void PrintText(StageRun& run, StageRun::Outcome outcome) {
@@ -178,6 +206,7 @@ int RunPlay(const SimArgs& args) {
     DataFolder folder(o.data_dir);
     folder.Path(GameData::_user_data_save_file);  // creates the folder
     content->_data_folder = folder.Dir();
+    if (o.trace) EventTrace::Set(&PrintRaise);
     StageRun run(content, o.run, nullptr);
     if (!run.Prepare(error)) {
         fmt::print(stderr, "votebank-sim play: {}{}\n", error,

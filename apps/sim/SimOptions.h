@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "game/app/StageRun.h"
+#include "game/harness/StageRun.h"
 
 namespace vb {
 

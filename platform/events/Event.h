@@ -4,8 +4,10 @@
 #include <functional>
 #include <list>
 #include <memory>
+#include <source_location>
 #include <utility>
 
+#include "platform/events/EventTrace.h"
 #include "platform/events/Subscription.h"
 
 namespace vb {
@@ -57,8 +59,10 @@ class Event {
         if (core_) core_->Clear();
     }
 
-    // Calls every listener; does nothing when there is none.
-    void Invoke(Args... args) {
+    // Calls every listener; does nothing when there is none. where names the raise for the
+    // event trace.
+    void Invoke(Args... args, std::source_location where = std::source_location::current()) {
+        EventTrace::Raised(where, ListenerCount());
         if (!HasListeners()) return;
         auto core = core_;  // keeps the listeners alive should a listener destroy this event
         core->Raise(one_shot_, args...);

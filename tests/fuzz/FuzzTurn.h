@@ -11,9 +11,9 @@
 #include <string>
 #include <string_view>
 
-#include "game/app/StageRun.h"
 #include "game/data/ContentLoader.h"
 #include "game/data/GameData.h"
+#include "game/harness/StageRun.h"
 #include "platform/files/MemoryFileSystem.h"
 
 namespace vb::test {

@@ -133,10 +133,34 @@ TEST(PlayCommand, ASaveThatFailsIsReportedAndTheCommandFails) {
     EXPECT_EQ(ReadAll(folder.Path("save/StageSessionData")), kept);
 }
 
+// The trace walks a day in the order of play: the roll, the steps, the square's question,
+// the turn's end; the same run without it prints no event and ends on the same day line.
+TEST(PlayCommand, TracesEachEventRaisedWithItsSource) {
+    vb::test::TempFolder folder;
+    const std::string common = "play --stage 0 --seed 1 --dice fast --days 1 --data-dir ";
+    RunResult traced = RunSim(common + folder.Path("traced") + " --trace-events", "/dev/null");
+    ASSERT_EQ(traced.exit_code, 0) << traced.output;
+    std::size_t at = 0;
+    for (const char* raise :
+         {"game/stage/PlayerRollDiceCtrl.cpp:", "PlayerMoveCtrl::AskDirection",
+          "PlayerSessionDataManager::SetCurrentTile", "ElectoralTileEventHandler::AskOccupy",
+          "StageManager::EndPlayersTurn"}) {
+        at = traced.output.find(raise, at);
+        ASSERT_NE(at, std::string::npos) << raise;
+    }
+    RunResult plain = RunSim(common + folder.Path("plain"), "/dev/null");
+    EXPECT_EQ(plain.output.find("event "), std::string::npos);
+    const std::size_t day = plain.output.find("day 2 of");
+    ASSERT_NE(day, std::string::npos) << plain.output;
+    const std::string day_line = plain.output.substr(day, plain.output.find('\n', day) - day);
+    EXPECT_GT(traced.output.find(day_line), traced.output.rfind("event ")) << day_line;
+}
+
 TEST(PlayCommand, RefusesBadValuesAndExplainsItself) {
     RunResult help = RunSim("play --help");
     EXPECT_EQ(help.exit_code, 0);
-    for (const char* option : {"--user", "--dice", "--days", "--resume", "--json"})
+    for (const char* option :
+         {"--user", "--dice", "--days", "--resume", "--json", "--trace-events"})
         EXPECT_NE(help.output.find(option), std::string::npos) << option;
     for (const char* bad : {"--user lazy", "--dice 7", "--dice 3,,4", "--dice slow", "--days -1",
                             "--seed x", "--colour red"}) {

@@ -4,8 +4,8 @@
 #include <map>
 
 #include "game/app/Game.h"
-#include "game/app/StageRun.h"
 #include "game/data/ContentLoader.h"
+#include "game/harness/StageRun.h"
 #include "game/stage/StageScene.h"
 #include "game/tutorial/TutorialAgent_Core.h"
 #include "game/tutorial/TutorialAgent_DV.h"

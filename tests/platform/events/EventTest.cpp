@@ -1,7 +1,11 @@
 #include "platform/events/Event.h"
 
 #include <memory>
+#include <source_location>
 #include <string>
+#include <thread>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -103,6 +107,28 @@ TEST(Event, SubscriptionRemovesItsListenerAndMayOutliveTheEvent) {
     Subscription orphan = moved.Subscribe([] {});
     { Event<> gone = std::move(moved); }
     EXPECT_FALSE(orphan.Active());
+}
+
+// The trace names the line that raised, raises without listeners included, and only while set
+// on the raising thread.
+std::vector<std::pair<unsigned, std::size_t>> traced;
+void Trace(const std::source_location& where, std::size_t listeners) {
+    traced.emplace_back(where.line(), listeners);
+}
+
+TEST(EventTrace, NamesEachRaiseWhileSet) {
+    Event<int> event;
+    traced.clear();
+    EventTrace::Set(&Trace);
+    const unsigned line = std::source_location::current().line();
+    event.Invoke(1);
+    event.Add([](int) {});
+    event.Invoke(2);
+    std::thread([&event] { event.Invoke(3); }).join();
+    EventTrace::Set(nullptr);
+    event.Invoke(4);
+    EXPECT_EQ(traced,
+              (std::vector<std::pair<unsigned, std::size_t>>{{line + 1, 0}, {line + 3, 1}}));
 }
 
 }  // namespace

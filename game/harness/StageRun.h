@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "game/ai/OpponentChoices.h"
-#include "game/app/LookaheadBudget.h"
-#include "game/app/StageSummary.h"
+#include "game/harness/LookaheadBudget.h"
+#include "game/harness/StageSummary.h"
 #include "platform/dice/DiceRolls.h"
 
 namespace vb {

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "game/app/Lookahead.h"
+#include "game/harness/Lookahead.h"
 #include "platform/events/Subscription.h"
 
 namespace vb {

@@ -1,4 +1,4 @@
-#include "game/app/Lookahead.h"
+#include "game/harness/Lookahead.h"
 
 #include <map>
 

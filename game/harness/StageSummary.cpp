@@ -1,4 +1,4 @@
-#include "game/app/StageSummary.h"
+#include "game/harness/StageSummary.h"
 
 #include <nlohmann/json.hpp>
 

@@ -8,9 +8,9 @@
 #include <nlohmann/json.hpp>
 
 #include "game/app/Game.h"
-#include "game/app/StageRun.h"
 #include "game/data/ContentLoader.h"
 #include "game/data/GameData.h"
+#include "game/harness/StageRun.h"
 #include "game/progress/UserDataManager.h"
 #include "game/stage/StageManager.h"
 #include "game/stage/StageScene.h"

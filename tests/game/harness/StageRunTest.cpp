@@ -1,11 +1,11 @@
-#include "game/app/StageRun.h"
+#include "game/harness/StageRun.h"
 
 #include <gtest/gtest.h>
 
 #include "game/app/Game.h"
 #include "game/data/ContentLoader.h"
 #include "game/data/GameData.h"
-#include "game/stage/SessionInvariants.h"
+#include "game/harness/SessionInvariants.h"
 #include "game/stage/StageScene.h"
 #include "platform/files/MemoryFileSystem.h"
 #include "tests/game/app/PackagedContent.h"

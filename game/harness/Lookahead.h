@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "game/ai/OpponentChoices.h"
-#include "game/app/LookaheadBudget.h"
-#include "game/app/StageRun.h"
+#include "game/harness/LookaheadBudget.h"
+#include "game/harness/StageRun.h"
 #include "platform/files/MemoryFileSystem.h"
 
 namespace vb {

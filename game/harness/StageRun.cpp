@@ -1,4 +1,4 @@
-#include "game/app/StageRun.h"
+#include "game/harness/StageRun.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -10,14 +10,15 @@
 #include "game/abilities/AllyBaseData.h"
 #include "game/app/Game.h"
 #include "game/app/GameManager.h"
-#include "game/app/HardSide.h"
 #include "game/app/SceneTags.h"
 #include "game/app/TurnDraws.h"
 #include "game/board/ElectoralTile.h"
 #include "game/data/GameData.h"
-#include "game/stage/SessionInvariants.h"
+#include "game/harness/HardSide.h"
+#include "game/harness/Lookahead.h"
+#include "game/harness/RandomUserInput.h"
+#include "game/harness/SessionInvariants.h"
 #include "game/stage/StageScene.h"
-#include "game/ui/RandomUserInput.h"
 #include "game/ui/StageUIManager.h"
 #include "game/ui/UserUICtrl.h"
 #include "platform/ui/Button.h"

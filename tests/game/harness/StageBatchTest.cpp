@@ -1,4 +1,4 @@
-#include "game/app/StageBatch.h"
+#include "game/harness/StageBatch.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "game/ui/RandomUserInput.h"
+#include "game/harness/RandomUserInput.h"
 
 #include <set>
 

@@ -1,4 +1,4 @@
-#include "game/app/HardSide.h"
+#include "game/harness/HardSide.h"
 
 #include "game/ai/AutopilotAI.h"
 #include "game/ai/OpponentAI.h"

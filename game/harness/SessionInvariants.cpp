@@ -1,4 +1,4 @@
-#include "game/stage/SessionInvariants.h"
+#include "game/harness/SessionInvariants.h"
 
 #include <fmt/format.h>
 
