@@ -3,7 +3,7 @@
 #include "frontend/BoardView.h"
 #include "frontend/Letterbox.h"
 #include "frontend/SpriteCache.h"
-#include "game/abilities/AllyBaseData.h"
+#include "game/data/AllyBaseData.h"
 #include "game/events/core/AllyFigures.h"
 
 namespace vb {

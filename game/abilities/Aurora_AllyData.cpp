@@ -1,6 +1,6 @@
 #include "game/abilities/Aurora_AllyData.h"
 
-#include "game/abilities/AllyBaseData.h"
+#include "game/data/AllyBaseData.h"
 #include "game/stage/PlayerSessionDataManager.h"
 #include "platform/log/Log.h"
 

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "game/abilities/AbilityDefinition.h"
+#include "game/data/AbilityDefinition.h"
 
 namespace vb {
 

@@ -1,10 +1,10 @@
 #include "game/abilities/StageStartingSkills.h"
 
-#include "game/abilities/BaseStartingSkill.h"
 #include "game/abilities/StartingSkill_AddInitMoney.h"
 #include "game/abilities/StartingSkill_AddInitPop.h"
 #include "game/abilities/StartingSkill_ChangeCountdown.h"
 #include "game/abilities/StartingSkill_GetFreeTile.h"
+#include "game/data/BaseStartingSkill.h"
 
 namespace vb {
 

@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
-#include "game/abilities/BaseStartingSkill.h"
 #include "game/abilities/StartingSkillsManager.h"
+#include "game/data/BaseStartingSkill.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 

@@ -1,6 +1,6 @@
 #include "game/abilities/StartingSkill_AddInitPop.h"
 
-#include "game/abilities/BaseStartingSkill.h"
+#include "game/data/BaseStartingSkill.h"
 #include "game/stage/PlayerSessionDataManager.h"
 #include "platform/log/Log.h"
 #include "platform/numbers/Numbers.h"

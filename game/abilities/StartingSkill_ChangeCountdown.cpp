@@ -1,6 +1,6 @@
 #include "game/abilities/StartingSkill_ChangeCountdown.h"
 
-#include "game/abilities/BaseStartingSkill.h"
+#include "game/data/BaseStartingSkill.h"
 #include "game/stage/StageSessionDataManager.h"
 
 namespace vb {

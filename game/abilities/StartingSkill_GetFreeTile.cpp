@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "game/abilities/BaseStartingSkill.h"
 #include "game/board/ElectoralTile.h"
+#include "game/data/BaseStartingSkill.h"
 #include "game/events/electoral/OccupyTileEvent.h"
 #include "game/stage/StageSessionDataManager.h"
 #include "platform/log/Log.h"

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cstddef>
 
-#include "game/ai/OpponentAI_StageSettings.h"
 #include "game/ai/OpponentAI_UICtrl.h"
 #include "game/board/Board.h"
 #include "game/board/CoreTile.h"
 #include "game/board/DragonValleyTile.h"
 #include "game/board/ElectoralTile.h"
+#include "game/data/OpponentAI_StageSettings.h"
 #include "game/stage/PlayerMoveCtrl.h"
 #include "game/stage/PlayerSessionDataManager.h"
 #include "platform/log/Log.h"

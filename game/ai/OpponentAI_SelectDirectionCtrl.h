@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "game/ai/OpponentAI_SimpleOptions.h"
-#include "game/ai/OpponentAI_TileEvaluateTable.h"
 #include "game/board/BoardTypes.h"
+#include "game/data/OpponentAI_TileEvaluateTable.h"
 #include "game/stage/DirectionChoice.h"
 
 namespace vb {

@@ -6,11 +6,11 @@
 
 #include "game/abilities/StartingSkillsManager.h"
 #include "game/app/Game.h"
-#include "game/app/SceneTags.h"
 #include "game/app/StageSessionScene.h"
 #include "game/app/StartingSkillsScene.h"
 #include "game/app/TitleScene.h"
 #include "game/events/BaseStagePanel.h"
+#include "game/progress/SceneTags.h"
 #include "game/stage/PlayerSessionDataManager.h"
 #include "game/stage/StageScene.h"
 #include "game/stageselect/FileOverwriteWarningCtrl.h"

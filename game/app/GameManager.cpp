@@ -2,8 +2,8 @@
 
 #include "game/app/Game.h"
 #include "game/app/SceneManager.h"
-#include "game/app/SceneTags.h"
 #include "game/data/GameData.h"
+#include "game/progress/SceneTags.h"
 #include "game/progress/UserDataManager.h"
 #include "game/stage/StageManager.h"
 #include "game/stage/StageSessionFiles.h"

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "game/app/LoadingScenesCtrl.h"
-#include "game/story/StoryBaseEvent.h"
+#include "game/data/StoryBaseEvent.h"
 #include "platform/clock/HandleGroup.h"
 #include "platform/events/Subscription.h"
 #include "platform/math/Vector2.h"

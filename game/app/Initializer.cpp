@@ -2,7 +2,7 @@
 
 #include "game/app/AppSettings.h"
 #include "game/app/Game.h"
-#include "game/app/SceneTags.h"
+#include "game/progress/SceneTags.h"
 #include "platform/log/Log.h"
 
 namespace vb {

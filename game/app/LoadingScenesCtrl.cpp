@@ -1,9 +1,9 @@
 #include "game/app/LoadingScenesCtrl.h"
 
 #include "game/app/SceneManager.h"
-#include "game/app/SceneTags.h"
 #include "game/app/TransitionType.h"
 #include "game/audio/BGMPlayer.h"
+#include "game/progress/SceneTags.h"
 
 namespace vb {
 

@@ -2,7 +2,7 @@
 
 #include "game/abilities/StartingSkillsManager.h"
 #include "game/app/Game.h"
-#include "game/app/SceneTags.h"
+#include "game/progress/SceneTags.h"
 #include "game/tutorial/TutorialAgent_StartingSkills.h"
 #include "game/tutorial/TutorialManager.h"
 

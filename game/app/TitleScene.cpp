@@ -1,7 +1,7 @@
 #include "game/app/TitleScene.h"
 
 #include "game/app/Game.h"
-#include "game/app/SceneTags.h"
+#include "game/progress/SceneTags.h"
 
 namespace vb {
 

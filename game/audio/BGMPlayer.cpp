@@ -2,8 +2,8 @@
 
 #include <functional>
 
-#include "game/app/SceneTags.h"
 #include "game/audio/BGM_TAGS.h"
+#include "game/progress/SceneTags.h"
 #include "platform/clock/Scheduler.h"
 #include "platform/log/Log.h"
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "game/board/TileData.h"
-#include "game/events/destiny/DestinyBaseEvent.h"
+#include "game/data/DestinyBaseEvent.h"
 
 namespace vb {
 

@@ -5,11 +5,11 @@
 #include <string_view>
 #include <vector>
 
-#include "game/abilities/AbilityDefinition.h"
-#include "game/abilities/BaseStartingSkill.h"
-#include "game/ai/OpponentAI_TileEvaluateTable.h"
+#include "game/data/AbilityDefinition.h"
+#include "game/data/BaseStartingSkill.h"
+#include "game/data/OpponentAI_TileEvaluateTable.h"
 #include "game/data/StageData.h"
-#include "game/story/StoryBaseEvent.h"
+#include "game/data/StoryBaseEvent.h"
 
 namespace vb {
 

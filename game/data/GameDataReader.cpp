@@ -5,8 +5,8 @@
 
 #include <fmt/format.h>
 
-#include "game/ai/OpponentAI_TileEvaluateTableReader.h"
 #include "game/data/ContentRanges.h"
+#include "game/data/OpponentAI_TileEvaluateTableReader.h"
 #include "game/data/StoryReader.h"
 
 namespace vb {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "game/abilities/CharacterDefinition.h"
+#include "game/data/CharacterDefinition.h"
 #include "game/data/ContentFile.h"
 #include "game/data/ContentObject.h"
 #include "game/data/GameData.h"

@@ -9,13 +9,13 @@
 
 #include <nlohmann/json.hpp>
 
-#include "game/abilities/AllyBaseData.h"
-#include "game/abilities/CharacterDefinition.h"
-#include "game/ai/OpponentAI_StageSettings.h"
 #include "game/board/BoardTypes.h"
+#include "game/data/AllyBaseData.h"
+#include "game/data/CharacterDefinition.h"
+#include "game/data/DestinyBaseEvent.h"
+#include "game/data/OpponentAI_StageSettings.h"
 #include "game/data/RegionCharacteristics.h"
-#include "game/events/destiny/DestinyBaseEvent.h"
-#include "game/story/StoryBaseEvent.h"
+#include "game/data/StoryBaseEvent.h"
 #include "platform/math/Vector2.h"
 
 namespace vb {

@@ -10,11 +10,11 @@
 
 #include <fmt/format.h>
 
-#include "game/ai/OpponentAI_StageSettingsReader.h"
 #include "game/board/Board.h"
 #include "game/board/CoreTile.h"
 #include "game/data/ContentRanges.h"
 #include "game/data/DestinyEventReader.h"
+#include "game/data/OpponentAI_StageSettingsReader.h"
 #include "game/data/StoryReader.h"
 
 namespace vb {

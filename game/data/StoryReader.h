@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "game/data/ContentObject.h"
-#include "game/story/StoryBaseEvent.h"
+#include "game/data/StoryBaseEvent.h"
 
 namespace vb {
 

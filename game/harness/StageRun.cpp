@@ -7,17 +7,17 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
-#include "game/abilities/AllyBaseData.h"
 #include "game/app/Game.h"
 #include "game/app/GameManager.h"
-#include "game/app/SceneTags.h"
 #include "game/app/TurnDraws.h"
 #include "game/board/ElectoralTile.h"
+#include "game/data/AllyBaseData.h"
 #include "game/data/GameData.h"
 #include "game/harness/HardSide.h"
 #include "game/harness/Lookahead.h"
 #include "game/harness/RandomUserInput.h"
 #include "game/harness/SessionInvariants.h"
+#include "game/progress/SceneTags.h"
 #include "game/stage/StageScene.h"
 #include "game/ui/StageUIManager.h"
 #include "game/ui/UserUICtrl.h"

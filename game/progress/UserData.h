@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "game/progress/StageDestinyRecord.h"
-#include "game/tutorial/TutorialType.h"
+#include "game/progress/TutorialType.h"
 #include "platform/events/Event.h"
 
 namespace vb {

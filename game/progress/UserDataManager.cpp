@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "game/app/SceneTags.h"
 #include "game/data/GameData.h"
+#include "game/progress/SceneTags.h"
 #include "platform/files/AtomicFile.h"
 #include "platform/files/FileSystem.h"
 #include "platform/json/Json.h"

@@ -4,8 +4,8 @@
 #include <string_view>
 #include <utility>
 
+#include "game/progress/TutorialType.h"
 #include "game/progress/UserData.h"
-#include "game/tutorial/TutorialType.h"
 #include "platform/json/JsonListMemo.h"
 
 namespace vb {

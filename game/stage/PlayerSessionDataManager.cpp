@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <set>
 
-#include "game/abilities/AllyBaseData.h"
 #include "game/board/Board.h"
 #include "game/board/HQTile.h"
 #include "game/board/Tile.h"
+#include "game/data/AllyBaseData.h"
 #include "game/data/StageData.h"
 #include "platform/files/AtomicFile.h"
 #include "platform/files/FileSystem.h"

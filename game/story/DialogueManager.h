@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "game/data/StoryBaseEvent.h"
 #include "game/story/BacklogCtrl.h"
 #include "game/story/CharacterPortrait.h"
 #include "game/story/PortraitCtrl.h"
 #include "game/story/StoryBG.h"
-#include "game/story/StoryBaseEvent.h"
 #include "game/story/TypedDialogue.h"
 #include "platform/anim/Animator.h"
 

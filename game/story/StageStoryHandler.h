@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "game/board/StoryLocation.h"
-#include "game/events/destiny/DestinyBaseEvent.h"
+#include "game/data/DestinyBaseEvent.h"
 #include "game/story/StoryHint.h"
 #include "platform/events/Subscription.h"
 

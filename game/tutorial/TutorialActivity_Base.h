@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "game/tutorial/TutorialType.h"
+#include "game/progress/TutorialType.h"
 #include "platform/events/Event.h"
 #include "platform/events/Subscription.h"
 #include "platform/math/Vector2.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "game/tutorial/TutorialType.h"
+#include "game/progress/TutorialType.h"
 #include "platform/clock/HandleGroup.h"
 #include "platform/events/Event.h"
 #include "platform/events/Subscription.h"

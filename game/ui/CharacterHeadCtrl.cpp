@@ -1,6 +1,6 @@
 #include "game/ui/CharacterHeadCtrl.h"
 
-#include "game/abilities/CharacterDefinition.h"
+#include "game/data/CharacterDefinition.h"
 #include "platform/log/Log.h"
 
 namespace vb {

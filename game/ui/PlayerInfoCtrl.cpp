@@ -1,6 +1,6 @@
 #include "game/ui/PlayerInfoCtrl.h"
 
-#include "game/abilities/AllyBaseData.h"
+#include "game/data/AllyBaseData.h"
 #include "game/data/StageData.h"
 #include "game/stage/PlayerSessionDataManager.h"
 

@@ -1,6 +1,6 @@
 #include "game/ui/PlayerInfo_AllyCtrl.h"
 
-#include "game/abilities/AllyBaseData.h"
+#include "game/data/AllyBaseData.h"
 #include "game/data/StageData.h"
 
 namespace vb {

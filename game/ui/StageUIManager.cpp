@@ -7,13 +7,13 @@
 #include <fmt/format.h>
 
 #include "game/abilities/AbilityPanelCtrl.h"
-#include "game/abilities/CharacterDefinition.h"
 #include "game/abilities/ShowAbilityCardPanelCtrl.h"
 #include "game/app/ButtonClickOnce.h"
 #include "game/app/Game.h"
 #include "game/audio/BGMPlayer.h"
 #include "game/audio/BGM_TAGS.h"
 #include "game/board/CoreTile.h"
+#include "game/data/CharacterDefinition.h"
 #include "game/data/StageData.h"
 #include "game/events/core/AllyPanelCtrl.h"
 #include "game/events/core/AllyViewCamera.h"

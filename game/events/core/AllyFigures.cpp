@@ -1,7 +1,7 @@
 #include "game/events/core/AllyFigures.h"
 
-#include "game/abilities/AllyBaseData.h"
 #include "game/board/CoreTile.h"
+#include "game/data/AllyBaseData.h"
 #include "game/events/core/CoreTileEventHandler.h"
 #include "game/events/core/CoreTileEvents.h"
 #include "game/stage/PlayerSessionDataManager.h"

@@ -1,7 +1,7 @@
 #include "game/events/core/AllyPanelCtrl.h"
 
-#include "game/abilities/AllyBaseData.h"
 #include "game/app/ButtonClickOnce.h"
+#include "game/data/AllyBaseData.h"
 #include "game/data/StageData.h"
 #include "game/events/core/AllyViewCamera.h"
 

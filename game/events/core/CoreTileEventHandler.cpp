@@ -1,8 +1,8 @@
 #include "game/events/core/CoreTileEventHandler.h"
 
-#include "game/abilities/AllyBaseData.h"
 #include "game/board/CoreTile.h"
 #include "game/board/ElectoralTile.h"
+#include "game/data/AllyBaseData.h"
 #include "game/events/core/CoreGetBonusEvent.h"
 #include "game/events/core/CoreGetSubsidyEvent.h"
 #include "game/events/core/CoreTileAskListener.h"

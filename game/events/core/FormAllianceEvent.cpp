@@ -1,6 +1,7 @@
 #include "game/events/core/FormAllianceEvent.h"
 
-#include "game/abilities/AllyBaseData.h"
+#include "game/abilities/AllyEffects.h"
+#include "game/data/AllyBaseData.h"
 #include "game/stage/PlayerSessionDataManager.h"
 #include "platform/log/Log.h"
 
@@ -26,10 +27,10 @@ void FormAllianceEvent::FormAlliance(PlayerSessionDataManager& P, const AllyBase
     if (status == AllianceStatus::CAN_BREAK) {
         Log::Info("和" + ally.character_name() + "解除結盟");
         P.RemoveAlly(&ally);
-        if (held) ally.ApplyEffect(P, false);
+        if (held) AllyEffects::Apply(ally, P, false);
     } else if (status == AllianceStatus::CAN_FORM) {
         P.AddAlly(&ally);
-        if (!held && P.FindAlly(&ally)) ally.ApplyEffect(P, true);
+        if (!held && P.FindAlly(&ally)) AllyEffects::Apply(ally, P, true);
     }
     if (FormAllianceEvent* notice = self()) notice->OnFormAllianceEvent.Invoke();
 }

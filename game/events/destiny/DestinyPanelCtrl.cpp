@@ -3,8 +3,9 @@
 #include <fmt/format.h>
 
 #include "game/app/ButtonClickOnce.h"
+#include "game/data/DestinyBaseEvent.h"
 #include "game/data/GameDataManager.h"
-#include "game/events/destiny/DestinyBaseEvent.h"
+#include "game/events/destiny/DestinyPayout.h"
 #include "game/stage/PlayerSessionDataManager.h"
 #include "game/stage/StageManager.h"
 #include "game/ui/StageUIManager.h"
@@ -115,8 +116,8 @@ void DestinyPanelCtrl::ShowResult(int stage, const std::string& eventTitle,
     if (CancelBtn) CancelBtn->node().SetActive(false);
     Context.text = result.Post_message;
     if (!eventTitle.empty()) EventTitle.text = eventTitle;
-    const int money = result.Money();
-    const int popularity = result.Popularity();
+    const int money = DestinyPayout::Money(result);
+    const int popularity = DestinyPayout::Popularity(result);
     if (money != 0 || popularity != 0) {
         ChangeTargetHead(stage, result);
     } else {
@@ -144,7 +145,7 @@ void DestinyPanelCtrl::ShowAdForm(const DestinyResult& result, int money, int po
 
 void DestinyPanelCtrl::ChangeTargetHead(int stage, const DestinyResult& result) {
     // The record book names the candidates by role: 2 the opponent, -1 the user.
-    int target = result.GetTargetIdx();
+    int target = DestinyPayout::GetTargetIdx(result);
     if (target == 2) target = 1;
     if (target == -1) target = 0;
     const GameDataManager* data = GameDataManager::self();

@@ -1,6 +1,6 @@
 #include "game/events/destiny/DestinyResultDetermine.h"
 
-#include "game/events/destiny/DestinyBaseEvent.h"
+#include "game/data/DestinyBaseEvent.h"
 #include "platform/log/Log.h"
 #include "platform/random/Random.h"
 

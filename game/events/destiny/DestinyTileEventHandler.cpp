@@ -137,7 +137,8 @@ void DestinyTileEventHandler::EventSelect() {
 bool DestinyTileEventHandler::TakeEvent(int idx) {
     const DestinyBaseEvent* content = idx == -1 ? nullptr : tile.GetData().GetEvent(idx);
     _event_idx = content ? idx : -1;
-    _selected_event = content ? DestinyBaseEvent::Instantiate(*content) : nullptr;
+    _selected_event = content ? std::optional(*content) : std::nullopt;
+    run_ = content ? DestinyRun::For(*content) : nullptr;
     _destiny_result = nullptr;
     return content != nullptr;
 }
@@ -185,7 +186,7 @@ void DestinyTileEventHandler::DoPostAdResult() {
 
 void DestinyTileEventHandler::ApplyResult(bool ad) {
     if (!Running() || _destiny_result == nullptr) return;
-    _selected_event->DoDestinyResult(*_destiny_result, ad);
+    run_->DoDestinyResult(*_destiny_result, ad);
 }
 
 void DestinyTileEventHandler::EndEvent() {
@@ -194,7 +195,7 @@ void DestinyTileEventHandler::EndEvent() {
         return;
     }
     _event_idx = -1;
-    _selected_event->EndDestiny();
+    run_->EndDestiny();
 }
 
 }  // namespace vb

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "game/data/DestinyBaseEvent.h"
 #include "game/events/EventHandler.h"
-#include "game/events/destiny/DestinyBaseEvent.h"
+#include "game/events/destiny/DestinyRun.h"
 #include "platform/events/Event.h"
 #include "platform/events/Subscription.h"
 
@@ -64,7 +66,9 @@ class DestinyTileEventHandler : public EventHandler {
     void ClearRunningEvent() { _event_idx = -1; }
 
     int Event_idx() const { return _event_idx; }
-    const DestinyBaseEvent* Selected_event() const { return _selected_event.get(); }
+    const DestinyBaseEvent* Selected_event() const {
+        return _selected_event ? &*_selected_event : nullptr;
+    }
     const DestinyResult* Destiny_result() const { return _destiny_result; }
 
   private:
@@ -83,7 +87,8 @@ class DestinyTileEventHandler : public EventHandler {
     StageManager* SM_ = nullptr;
     PlayerSessionDataManager* P_ = nullptr;
     int _event_idx = -1;
-    std::unique_ptr<DestinyBaseEvent> _selected_event;
+    std::optional<DestinyBaseEvent> _selected_event;
+    std::unique_ptr<DestinyRun> run_;
     const DestinyResult* _destiny_result = nullptr;
     StageUIManager* ui_ = nullptr;
     DestinyAskListener* opponentAI_ = nullptr;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/events/destiny/DestinyBaseEvent.h"
+#include "game/events/destiny/DestinyRun.h"
 
 namespace vb {
 
@@ -8,9 +8,7 @@ class Tile;
 
 // The chamber of commerce lends a hand: no money or popularity, the candidate is carried to
 // the chamber's core instead, whose event then runs.
-struct Special_1_0 : DestinyBaseEvent {
-    explicit Special_1_0(const DestinyBaseEvent& content) : DestinyBaseEvent(content) {}
-
+struct Special_1_0 : DestinyRun {
     // Where the candidate is carried; set when the result is applied.
     Tile* TargetTile = nullptr;
 

@@ -1,6 +1,6 @@
 #include "game/events/hq/UpgradeAbilityCardCtrl.h"
 
-#include "game/abilities/AbilityDefinition.h"
+#include "game/data/AbilityDefinition.h"
 #include "platform/log/Log.h"
 
 namespace vb {

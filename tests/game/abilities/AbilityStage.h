@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "game/abilities/AbilityDefinition.h"
+#include "game/data/AbilityDefinition.h"
 #include "game/stage/PlayerRollDiceCtrl.h"
 #include "tests/game/ui/StageUIFixture.h"
 

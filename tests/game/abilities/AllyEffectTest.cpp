@@ -4,8 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include "game/abilities/AllyBaseData.h"
+#include "game/abilities/AllyEffects.h"
 #include "game/abilities/Shaun_AllyData.h"
+#include "game/data/AllyBaseData.h"
 #include "platform/log/Log.h"
 #include "tests/game/stage/SessionFixture.h"
 
@@ -121,11 +122,11 @@ TEST_F(AllyEffectTest, EachAllyMultipliesItsOwnFieldsOfItsRegionAndRemovalRestor
         Parameters expected = before;
         c.expected(expected);
 
-        c.ally.ApplyEffect(pm, true);
+        AllyEffects::Apply(c.ally, pm, true);
         ExpectNear(Params(Region::GUILD), expected);
         EXPECT_EQ(Params(Region::SIYI_VILLAGE), other);
 
-        c.ally.ApplyEffect(pm, false);
+        AllyEffects::Apply(c.ally, pm, false);
         ExpectNear(Params(Region::GUILD), before);
         EXPECT_EQ(Params(Region::SIYI_VILLAGE), other);
         const std::vector<std::string> lines =
@@ -139,7 +140,7 @@ TEST_F(AllyEffectTest, FactorsAtTheRangeEndsApplyAndAFactorOutsideRefusesOnlyIts
         a._occupy_discount = 0.5f;
         a._grab_discount = 2.0f;
     });
-    ends.ApplyEffect(pm, true);
+    AllyEffects::Apply(ends, pm, true);
     EXPECT_FLOAT_EQ(Params(Region::GUILD).occupy_money_discount, 0.5f);
     EXPECT_FLOAT_EQ(Params(Region::GUILD).grab_money_discount, 2.0f);
     EXPECT_FALSE(log.Contains("params must be greater than 0.5 and lesser than 2.0f"));
@@ -149,7 +150,7 @@ TEST_F(AllyEffectTest, FactorsAtTheRangeEndsApplyAndAFactorOutsideRefusesOnlyIts
         a._occupy_discount = 0.49f;
         a._grab_discount = 0.8f;
     });
-    outside.ApplyEffect(pm, true);
+    AllyEffects::Apply(outside, pm, true);
     EXPECT_FLOAT_EQ(Params(Region::GUILD).occupy_money_discount, 1.0f);
     EXPECT_FLOAT_EQ(Params(Region::GUILD).grab_money_discount, 0.8f);
     EXPECT_EQ(log.Count("params must be greater than 0.5 and lesser than 2.0f"), 1u);
@@ -161,7 +162,7 @@ TEST_F(AllyEffectTest, ShaunWithAPopularityFactorOutOfRangeAppliesNothing) {
         a.grab_pop_multiplier = 2.5f;
     });
     const Parameters before = Params(Region::GUILD);
-    shaun.ApplyEffect(pm, true);
+    AllyEffects::Apply(shaun, pm, true);
     EXPECT_EQ(Params(Region::GUILD), before);
     EXPECT_TRUE(log.Contains("params must be greater than 0.5 and lesser than 2.0f"));
 }

@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "game/abilities/BaseStartingSkill.h"
 #include "game/board/ElectoralTile.h"
+#include "game/data/BaseStartingSkill.h"
 #include "tests/game/stage/StageFixture.h"
 
 namespace vb::test {

@@ -7,9 +7,9 @@
 #include <gtest/gtest.h>
 
 #include "game/abilities/AbilityPanelCtrl.h"
+#include "game/progress/TutorialType.h"
 #include "game/tutorial/TutorialDialogueManager.h"
 #include "game/tutorial/TutorialManager.h"
-#include "game/tutorial/TutorialType.h"
 #include "platform/ui/Button.h"
 #include "tests/game/abilities/AbilityStage.h"
 

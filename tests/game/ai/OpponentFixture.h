@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "game/ai/OpponentAI_SelectDirectionCtrl.h"
-#include "game/ai/OpponentAI_StageSettings.h"
 #include "game/board/CoreTile.h"
 #include "game/board/DragonValleyTile.h"
 #include "game/board/ElectoralTile.h"
 #include "game/board/HQTile.h"
+#include "game/data/OpponentAI_StageSettings.h"
 #include "game/stage/BoardObject.h"
 #include "game/stage/PlayerMoveCtrl.h"
 #include "platform/clock/Scheduler.h"

@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "game/app/Game.h"
-#include "game/app/SceneTags.h"
 #include "game/data/GameData.h"
+#include "game/progress/SceneTags.h"
 #include "platform/log/Log.h"
 #include "tests/game/stage/StageFixture.h"
 #include "tests/platform/files/TempFolder.h"

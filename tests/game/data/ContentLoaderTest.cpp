@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "game/ai/TileCase.h"
+#include "game/data/TileCase.h"
 #include "tests/game/board/TestBoards.h"
 
 namespace vb {

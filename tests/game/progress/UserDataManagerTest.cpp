@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game/app/SceneTags.h"
+#include "game/progress/SceneTags.h"
 #include "platform/log/Log.h"
 #include "tests/game/progress/ProgressFixture.h"
 

@@ -6,9 +6,9 @@
 
 #include <gtest/gtest.h>
 
-#include "game/ai/TileCase.h"
 #include "game/app/Game.h"
 #include "game/board/Tile.h"
+#include "game/data/TileCase.h"
 #include "game/events/EventHandler.h"
 #include "game/stage/StageScene.h"
 #include "platform/files/RealFileSystem.h"

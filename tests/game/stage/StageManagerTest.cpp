@@ -5,8 +5,8 @@
 #include <algorithm>
 
 #include "game/ai/OpponentAI.h"
-#include "game/app/SceneTags.h"
 #include "game/board/DragonValleyTile.h"
+#include "game/progress/SceneTags.h"
 #include "game/ui/StageUIManager.h"
 #include "game/ui/UserUICtrl.h"
 #include "tests/game/stage/StageFixture.h"

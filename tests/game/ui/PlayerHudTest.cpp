@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "game/abilities/AllyBaseData.h"
+#include "game/data/AllyBaseData.h"
 #include "game/ui/BlackMarketPointUICtrl.h"
 #include "game/ui/ChangeFeedback.h"
 #include "game/ui/ClickPlayerStatus.h"

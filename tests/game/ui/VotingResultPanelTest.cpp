@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/app/ButtonClickOnce.h"
-#include "game/app/SceneTags.h"
+#include "game/progress/SceneTags.h"
 #include "tests/game/ui/StageUIFixture.h"
 
 namespace vb::test {

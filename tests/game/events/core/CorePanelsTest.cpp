@@ -6,9 +6,9 @@
 
 #include "tests/game/events/SkipStylePanels.h"
 
-#include "game/abilities/AllyBaseData.h"
 #include "game/app/ButtonClickOnce.h"
 #include "game/audio/SFXPlayer.h"
+#include "game/data/AllyBaseData.h"
 #include "game/data/StageData.h"
 #include "game/events/core/AllyPanelCtrl.h"
 #include "game/events/core/AllyViewCamera.h"

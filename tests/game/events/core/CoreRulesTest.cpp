@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game/abilities/AllyBaseData.h"
+#include "game/data/AllyBaseData.h"
 #include "game/events/core/CoreGetBonusEvent.h"
 #include "game/events/core/CoreGetSubsidyEvent.h"
 #include "game/events/core/EvaluateMonsterRecordEvent.h"

@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "game/abilities/AllyBaseData.h"
 #include "game/board/ElectoralTile.h"
+#include "game/data/AllyBaseData.h"
 #include "game/events/electoral/OccupyPanelCtrl.h"
 #include "game/stage/PlayerRollDiceCtrl.h"
 #include "tests/game/events/PanelScenario.h"

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "game/abilities/AllyEffects.h"
 #include "game/events/core/AllyPanelCtrl.h"
 #include "game/events/core/CoreTilePanelCtrl.h"
 #include "game/events/core/MonsterRecordPanelCtrl.h"
@@ -75,7 +76,7 @@ TEST_F(CoreScenarioTest, BreakingAnAllianceUndoesItsEffectAndEndsTheEvent) {
     StartAt("E_CHAMBER_OF_COMMERCE_1", "E_CHAMBER_OF_COMMERCE_0", [&] {
         User().SetRouteRecord(Region::GUILD, true);
         User().AddAlly(&Aurora());
-        Aurora().ApplyEffect(User(), true);
+        AllyEffects::Apply(Aurora(), User(), true);
     });
     Roll(1);
     CoreTilePanelCtrl* core = WaitForPanel<CoreTilePanelCtrl>();

@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "game/abilities/AllyBaseData.h"
 #include "game/board/CoreTile.h"
+#include "game/data/AllyBaseData.h"
 #include "platform/log/Log.h"
 #include "tests/game/stage/SessionFixture.h"
 

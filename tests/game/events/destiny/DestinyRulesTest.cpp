@@ -2,6 +2,7 @@
 
 #include "game/board/DestinyTileData.h"
 #include "game/events/destiny/DestinyEventSelect.h"
+#include "game/events/destiny/DestinyPayout.h"
 #include "game/events/destiny/DestinyResultDetermine.h"
 #include "game/progress/UserDataManager.h"
 #include "platform/log/Log.h"
@@ -152,8 +153,8 @@ TEST(DestinyResult, OutsideAStageTheAmountsAreTheDefaultsAndTheTargetAsWritten) 
     r.Get_money_ratio = 0.1f;
     r.Get_money_default = 70;
     r.Get_money_range = {50, 300};
-    EXPECT_EQ(r.GetTargetIdx(), 2);
-    EXPECT_EQ(r.Money(), 70);
+    EXPECT_EQ(DestinyPayout::GetTargetIdx(r), 2);
+    EXPECT_EQ(DestinyPayout::Money(r), 70);
 }
 
 struct DestinyResultInStage : test::FortuneFixture {};
@@ -192,8 +193,8 @@ TEST_F(DestinyResultInStage, ARatioTakesItsShareOfTheTargetsAmountWithinTheRange
         r.Get_popularity_range = {50, 300};
         P(0).Total_Popularity(c.money0);
         P(1).Total_Popularity(c.money1);
-        EXPECT_EQ(r.Money(), c.expected);
-        EXPECT_EQ(r.Popularity(), c.expected);
+        EXPECT_EQ(DestinyPayout::Money(r), c.expected);
+        EXPECT_EQ(DestinyPayout::Popularity(r), c.expected);
     }
 }
 
@@ -205,10 +206,10 @@ TEST_F(DestinyResultInStage, TheAdMultipliesBothAmountsRoundingHalvesToEven) {
     r.Get_money_default = -25;
     r.Get_popularity_default = 15;
     r.Post_ad_multiplier = 0.5f;
-    r.DoResult(true);
+    DestinyPayout::DoResult(r, true);
     EXPECT_EQ(P(0).Money(), 1000 - 12);
     EXPECT_EQ(P(0).Total_Popularity(), 100 + 8);
-    r.DoResult(false);
+    DestinyPayout::DoResult(r, false);
     EXPECT_EQ(P(0).Money(), 1000 - 12 - 25);
 }
 

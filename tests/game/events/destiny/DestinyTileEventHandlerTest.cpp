@@ -7,8 +7,8 @@
 
 #include "game/app/GameManager.h"
 #include "game/app/NotifySymbolCtrl.h"
-#include "game/app/SceneTags.h"
 #include "game/events/destiny/DestinyPanelCtrl.h"
+#include "game/progress/SceneTags.h"
 #include "game/progress/UserDataManager.h"
 #include "platform/ui/Inspect.h"
 #include "tests/game/events/FortuneFixture.h"

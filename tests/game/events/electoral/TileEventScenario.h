@@ -4,9 +4,9 @@
 #include <memory>
 #include <string>
 
-#include "game/abilities/AbilityDefinition.h"
 #include "game/board/ElectoralTile.h"
 #include "game/board/HQTile.h"
+#include "game/data/AbilityDefinition.h"
 #include "game/events/electoral/ElectoralTileSet.h"
 #include "game/events/hq/HeadquarterEventHandler.h"
 #include "game/stage/PlayerRollDiceCtrl.h"

@@ -5,12 +5,10 @@
 #include <string>
 #include <string_view>
 
-#include "game/abilities/CharacterDefinition.h"
 #include "game/board/BoardTypes.h"
+#include "game/data/CharacterDefinition.h"
 
 namespace vb {
-
-class PlayerSessionDataManager;
 
 // Which ally class gives this ally its effect.
 enum class AllyKind : std::int32_t { AURORA = 0, BELLIE = 1, BORUTO = 2, SHAUN = 3, VARAITA = 4 };
@@ -23,7 +21,7 @@ inline constexpr std::array<std::string_view, 5> kAllyCharacterNames{"奧蘿拉"
                                                                      "尚恩", "瓦萊塔"};
 
 // An ally character as authored: who it is, where it lives and its factors. Each kind reads
-// only its own factors (the others stay 1); the ally class of the kind applies them.
+// only its own factors (the others stay 1); AllyEffects applies them.
 struct AllyBaseData {
     AllyKind _kind = AllyKind::AURORA;
     CharacterDefinition _character_definition;
@@ -56,12 +54,6 @@ struct AllyBaseData {
     }
     const std::string& AbilityInfo() const { return _ability_info; }
     Region LocationRegion() const { return _location_region; }
-
-    // Multiplies (apply) the home region's parameters of current, the candidate on turn, by
-    // this ally's factors, or by their reciprocals (not apply) to undo them.
-    void ApplyEffect(PlayerSessionDataManager& current, bool apply) const;
-    // Only a log line; nothing calls it in play.
-    void UseAbility() const;
 
     // The factor an effect passes: itself to apply, its reciprocal to undo.
     static float Factor(float factor, bool apply) { return apply ? factor : 1.0f / factor; }

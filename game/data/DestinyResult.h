@@ -7,9 +7,8 @@
 
 namespace vb {
 
-// One outcome of a destiny event: whose money and popularity change, and by how much.
-// Outside a stage (the record book) the amounts are the defaults and the target is taken as
-// written.
+// One outcome of a destiny event as authored: whose money and popularity change, and by how
+// much. DestinyPayout works the amounts out and pays them.
 struct DestinyResult {
     std::int32_t Effective_target = -1;  // -1 the candidate on turn, 2 the other, 0/1 that one
     std::int32_t Only_for_player = -1;   // -1 anyone, else only drawn for that candidate
@@ -22,20 +21,9 @@ struct DestinyResult {
     std::string Post_message;      // empty: the result cannot be shown
     float Post_ad_multiplier = 0;  // above 0: the user is offered the ad form
 
-    // The candidate whose money and popularity change.
-    int GetTargetIdx() const;
-    int Money() const;
-    int Popularity() const;
     bool AvailableForPlayer(int idx) const {
         return Only_for_player == -1 || Only_for_player == idx;
     }
-    // Pays the result, times Post_ad_multiplier after a watched ad.
-    void DoResult(bool ad) const;
-    void Do_Cost_or_Earn(float multiplier) const;
-
-  private:
-    // A share of the target's amount within range, or fallback.
-    int Share(float ratio, std::int32_t fallback, Vector2 range, bool money) const;
 };
 
 }  // namespace vb

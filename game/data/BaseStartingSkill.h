@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "game/abilities/StartingSkillDefinition.h"
+#include "game/data/StartingSkillDefinition.h"
 
 namespace vb {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/ai/TileCase.h"
+#include "game/data/TileCase.h"
 #include "platform/json/SerializableMap.h"
 
 namespace vb {

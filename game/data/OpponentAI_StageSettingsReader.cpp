@@ -1,8 +1,8 @@
-#include "game/ai/OpponentAI_StageSettingsReader.h"
+#include "game/data/OpponentAI_StageSettingsReader.h"
 
-#include "game/ai/OpponentAI_StageSettings.h"
 #include "game/data/ContentObject.h"
 #include "game/data/ContentRanges.h"
+#include "game/data/OpponentAI_StageSettings.h"
 
 namespace vb {
 

@@ -3,14 +3,13 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "game/events/destiny/DestinyResult.h"
-#include "game/story/StoryBaseEvent.h"
+#include "game/data/DestinyResult.h"
+#include "game/data/StoryBaseEvent.h"
 
 namespace vb {
 
@@ -23,16 +22,9 @@ inline constexpr std::array<std::string_view, 3> kDestinyTypeNames{"GENERAL", "S
 // Content names the special kinds by their event class.
 inline constexpr std::array<std::string_view, 2> kDestinySpecialKindNames{"", "Special_1_0"};
 
-// One destiny event of a stage, as authored, and what ends it. The stage's list holds plain
-// records; the square runs a copy made by Instantiate, whose class fits its kind.
+// One destiny event of a stage, as authored. The square runs a copy with the DestinyRun of
+// its kind, which ends it.
 struct DestinyBaseEvent {
-    DestinyBaseEvent() = default;
-    DestinyBaseEvent(const DestinyBaseEvent&) = default;
-    DestinyBaseEvent& operator=(const DestinyBaseEvent&) = default;
-    DestinyBaseEvent(DestinyBaseEvent&&) = default;
-    DestinyBaseEvent& operator=(DestinyBaseEvent&&) = default;
-    virtual ~DestinyBaseEvent() = default;
-
     DestinyType _type = DestinyType::GENERAL;
     std::int32_t _event_num = 0;  // number in the stage's record book
     std::string event_title;
@@ -72,14 +64,6 @@ struct DestinyBaseEvent {
     const DestinyResult* GetResult(int choice, int result_idx) const {
         return GetResult(choice == 0, result_idx);
     }
-
-    // A running copy of content: a Special_1_0 for that special kind, else a plain event.
-    static std::unique_ptr<DestinyBaseEvent> Instantiate(const DestinyBaseEvent& content);
-
-    // Pays the result to its candidate, then ends the square's event.
-    virtual void DoDestinyResult(const DestinyResult& destinyResult, bool ad);
-    // The square's event ends with the destiny.
-    virtual void EndDestiny();
 };
 
 }  // namespace vb

@@ -1,4 +1,4 @@
-#include "game/abilities/CharacterDefinition.h"
+#include "game/data/CharacterDefinition.h"
 
 namespace vb {
 

@@ -1,4 +1,4 @@
-#include "game/ai/OpponentAI_TileEvaluateTableReader.h"
+#include "game/data/OpponentAI_TileEvaluateTableReader.h"
 
 #include <cstddef>
 #include <string>
@@ -6,8 +6,8 @@
 
 #include <fmt/format.h>
 
-#include "game/ai/OpponentAI_TileEvaluateTable.h"
 #include "game/data/ContentObject.h"
+#include "game/data/OpponentAI_TileEvaluateTable.h"
 
 namespace vb {
 
