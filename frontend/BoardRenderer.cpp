@@ -108,6 +108,21 @@ float BoardRenderer::SquareSide() const {
     return view_.Spacing() * kTileSize * view_.UnitScale();
 }
 
+Tile* BoardRenderer::TileAt(Vector2 p) const {
+    if (!scene_) return nullptr;
+    Tile* found = nullptr;
+    float best = 0;
+    for (const auto& tile : scene_->board().Tiles()) {
+        const float s = SquareSide() * (IsLarge(tile->GetTileType()) ? kLargeSide : 1);
+        const Vector2 c = view_.ToCanvas(tile->LocalPosition());
+        const float dx = std::abs(p.x - c.x), dy = std::abs(p.y - c.y);
+        if (dx > s / 2 || dy > s / 2 * view_.Tilt()) continue;
+        const float d = dx * dx + dy * dy;
+        if (!found || d < best) found = tile.get(), best = d;
+    }
+    return found;
+}
+
 void BoardRenderer::Update(double dt) {
     time_ += dt;
     if (!scene_) return;

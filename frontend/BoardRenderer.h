@@ -56,6 +56,8 @@ class BoardRenderer {
     BoardView& view() { return view_; }
     // A square's side on the canvas at the present view.
     float SquareSide() const;
+    // The square drawn under canvas point p (its top face), nearest first; none off the board.
+    Tile* TileAt(Vector2 p) const;
     void AddOverlay(Overlay overlay) { overlays_.push_back(std::move(overlay)); }
 
     // Moves the pieces' glides and the pulses on by dt seconds of game time.

@@ -97,7 +97,13 @@ GameWindow::~GameWindow() = default;
 
 void GameWindow::ConnectGestures() {
     tap_ = gestures_.OnTap.Subscribe([this](Vector2 point) {
-        if (model_ && Letterbox::OnCanvas(point)) model_->Click(point);
+        if (!model_ || !Letterbox::OnCanvas(point)) return;
+        if (model_->HitTest(point).node) {
+            model_->Click(point);
+        } else if (ScrollAndPinch* scroll = BoardScroll(); scroll && scroll->enabled) {
+            // A tap on the scrolled board opens the card of the square under it.
+            if (Tile* tile = board_.TileAt(point)) board_.scene()->stageUI().ShowSquareCard(*tile);
+        }
     });
     drag_ = gestures_.OnDrag.Subscribe([this](Vector2 delta, Vector2 point, bool) {
         if (!model_) return;

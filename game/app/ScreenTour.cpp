@@ -11,6 +11,7 @@
 #include "game/app/StageSessionScene.h"
 #include "game/app/StartingSkillsScene.h"
 #include "game/app/TitleScene.h"
+#include "game/board/ElectoralTile.h"
 #include "game/board/Tile.h"
 #include "game/data/StageData.h"
 #include "game/events/BaseStagePanel.h"
@@ -35,6 +36,7 @@
 #include "game/ui/ClickPlayerStatus.h"
 #include "game/ui/DirectionSelectPanel.h"
 #include "game/ui/PlayerInfoCtrl.h"
+#include "game/ui/SquareCardCtrl.h"
 #include "game/ui/StageUIManager.h"
 #include "game/ui/UserUICtrl.h"
 #include "game/ui/VotingResultPanelCtrl.h"
@@ -48,6 +50,10 @@ bool ResultShown(const VotingResultPanelCtrl& result) {
     for (const ui::Node* icon : result.WinIcon)
         if (icon && icon->activeInHierarchy()) return true;
     return false;
+}
+
+std::string SquareCardState(TileType type) {
+    return "Stage-square-card-" + std::string(kTileTypeNames[static_cast<std::size_t>(type)]);
 }
 
 bool Pressable(const ui::Node* node) {
@@ -78,10 +84,12 @@ void ScreenTour::OnLoaded() {
     StageScene& stage = session->stage();
     lastStage_ = std::string(game_.scenes().ActiveSceneName());
     // Everyone waits while a new state's picture is due.
+    userTurns_ = 0;
     stage.userAutopilot().HoldWhile([this, &stage] {
         return Waiting() || openFrames_ > 0 || stage.stageUI().PlayerInfo() ||
-               stage.userUI().map_or_scroll == 0;
+               stage.stageUI().SquareCard() || stage.userUI().map_or_scroll != -1;
     });
+    stage.stageManager().OnPlayersTurnEvent.Add([this](int who) { userTurns_ += who == 0; });
     stage.opponentAI().UICtrl.HoldWhile([this] { return Waiting(); });
     stage.stageManager().OnShowVotingResultEvent.Add([this](bool win, bool) { won_ = win; });
     if (extraPlays_ == 0) return;
@@ -120,6 +128,44 @@ void ScreenTour::OpenUnseenPanel(StageScene& stage) {
     opened_ = ui.currentPanel;
     // The turn's controls wait behind it, as they do behind a square's panel.
     ShowControls(stage, false);
+}
+
+bool ScreenTour::ShowSquareCards(StageScene& stage) {
+    UserUICtrl& controls = stage.userUI();
+    StageUIManager& ui = stage.stageUI();
+    if (SquareCardCtrl* card = ui.SquareCard()) {
+        if (!card->Closed()) card->Close();
+        return true;
+    }
+    const Tile* next = UnseenSquareKind(stage);
+    if (controls.map_or_scroll == 1) {
+        if (next != nullptr)
+            ui.ShowSquareCard(*next);
+        else
+            controls.MapBtn.Submit();
+        return true;
+    }
+    if (next == nullptr || userTurns_ < kCardTurns || !state_.ends_with("-UserTurn")) return false;
+    controls.SceneScroll();
+    return true;
+}
+
+// A square of a kind whose card is unseen; of the vote banks, one the opponent owns if any
+// (its card shows the toll and the grab), else one owned at all.
+const Tile* ScreenTour::UnseenSquareKind(StageScene& stage) const {
+    const Tile* found = nullptr;
+    int best = -1;
+    for (const auto& tile : stage.board().Tiles()) {
+        if (taken_.contains(SquareCardState(tile->GetTileType()))) continue;
+        if (found && found->GetTileType() != tile->GetTileType()) continue;
+        int rank = 0;
+        if (tile->GetTileType() == TileType::GENERAL_ELECTORAL) {
+            const int owner = static_cast<const ElectoralTile&>(*tile).GetOwner();
+            rank = owner == 1 ? 2 : owner == 0 ? 1 : 0;
+        }
+        if (rank > best) found = tile.get(), best = rank;
+    }
+    return found;
 }
 
 void ScreenTour::ShowControls(StageScene& stage, bool show) {
@@ -206,6 +252,8 @@ std::string ScreenTour::StageState(StageScene& stage) {
     }
     const bool opponent = stage.stageSession().WhoseTurn() != 0;
     if (stage.stageUI().PlayerInfo() != nullptr) return "Stage-PlayerInfo";
+    if (const SquareCardCtrl* card = stage.stageUI().SquareCard(); card && !card->Closed())
+        return SquareCardState(card->tile()->GetTileType());
     if (stage.userUI().map_or_scroll == 0) return lastStage_ + "-MapView";
     if (BaseStagePanel* panel = stage.stageUI().currentPanel; panel && !panel->Closing()) {
         std::string name = "Stage-" + panel->root().name();
@@ -375,6 +423,7 @@ void ScreenTour::OnStage(StageScene& stage) {
         controls.MapBtn.Submit();
         return;
     }
+    if (ShowSquareCards(stage)) return;
     if (head != nullptr && state_.ends_with("-UserTurn") && !taken_.contains("Stage-PlayerInfo") &&
         head->button.CanPress()) {
         head->ClickPlayerHead();

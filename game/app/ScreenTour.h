@@ -13,6 +13,7 @@ class Game;
 class StageScene;
 class StageSelectScene;
 class StartingSkillsScene;
+class Tile;
 class DialogueScene;
 class DialogueManager;
 
@@ -47,6 +48,9 @@ class ScreenTour {
     static constexpr int kStoryLinesBeforeComforts = 6;
     // Frames a replay's turn waits for its roll before it opens an unseen panel.
     static constexpr int kOpenFrames = 120;
+    // The user's turns of a stage before the tour looks at the squares' cards, so that some
+    // squares are owned by then.
+    static constexpr int kCardTurns = 3;
 
     // Once a frame, after the clock's tick: presses on where nothing waits for a picture.
     void Step();
@@ -78,6 +82,10 @@ class ScreenTour {
     void OnStage(StageScene& stage);
     void OnLoaded();
     void OpenUnseenPanel(StageScene& stage);
+    // Scrolls the board and opens the card of a square of each kind not shown yet, then goes
+    // back to the board; false when it has nothing to do.
+    bool ShowSquareCards(StageScene& stage);
+    const Tile* UnseenSquareKind(StageScene& stage) const;
     static void ShowControls(StageScene& stage, bool show);
 
     Game& game_;
@@ -104,6 +112,8 @@ class ScreenTour {
     // The user's turn has begun and such a panel is to open once its controls are up: the
     // frames left to wait for them.
     int openFrames_ = 0;
+    // The user's turns begun in the stage on screen.
+    int userTurns_ = 0;
     bool done_ = false;
 };
 

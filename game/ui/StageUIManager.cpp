@@ -48,6 +48,7 @@
 #include "game/ui/DirectionSelectPanel.h"
 #include "game/ui/PlayerInfoCtrl.h"
 #include "game/ui/PlayerStatusCtrl.h"
+#include "game/ui/SquareCardCtrl.h"
 #include "game/ui/StageLayout.h"
 #include "game/ui/UserUICtrl.h"
 #include "game/ui/VotingResultPanelCtrl.h"
@@ -170,6 +171,23 @@ PlayerInfoCtrl& StageUIManager::ShowPlayerInfo(ClickPlayerStatus& click, int pla
         });
     });
     return *playerInfo_;
+}
+
+SquareCardCtrl* StageUIManager::ShowSquareCard(const Tile& tile) {
+    StageManager* sm = StageManager::self();
+    const int turn = stageSession_.WhoseTurn();
+    PlayerSessionDataManager* P = sm ? sm->GetPlayerData(turn) : nullptr;
+    PlayerSessionDataManager* O = sm ? sm->GetPlayerData(1 - turn) : nullptr;
+    if (P == nullptr || O == nullptr || sm->StageData() == nullptr) return nullptr;
+    squareCard_ = std::make_unique<SquareCardCtrl>(game_.templates(), &root());
+    squareCard_->Show(tile, {*P, *O, *sm->StageData(), stageSession_});
+    SquareCardCtrl* card = squareCard_.get();
+    card->OnCloseEvent.Add([this, card] {
+        handles_.NextFrame([this, card] {
+            if (squareCard_.get() == card) squareCard_.reset();
+        });
+    });
+    return card;
 }
 
 void StageUIManager::SkipOpponentTurn(bool skip) {

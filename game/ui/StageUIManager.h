@@ -44,7 +44,9 @@ class Resources;
 class StageManager;
 class StageSessionDataManager;
 class ShowAbilityCardPanelCtrl;
+class SquareCardCtrl;
 class SupervisorEventHandler;
+class Tile;
 struct DestinyBaseEvent;
 struct DestinyResult;
 struct AbilityDefinition;
@@ -120,6 +122,11 @@ class StageUIManager : public ui::View {
     PlayerInfoCtrl& ShowPlayerInfo(ClickPlayerStatus& click, int player_idx);
     // The card on screen; none once closed.
     PlayerInfoCtrl* PlayerInfo() const { return playerInfo_.get(); }
+    // The card of a square tapped on the scrolled board, priced for the candidate on turn; a
+    // tap anywhere closes it. None when the stage has no candidates yet.
+    SquareCardCtrl* ShowSquareCard(const Tile& tile);
+    // The card on screen; none once closed.
+    SquareCardCtrl* SquareCard() const { return squareCard_.get(); }
     void EnableMapBtn() { EnableMapOrScrollEvent.Invoke(true); }
     void DisableMapBtn() { EnableMapOrScrollEvent.Invoke(false); }
 
@@ -230,6 +237,7 @@ class StageUIManager : public ui::View {
     bool _skip = false;
     std::vector<std::unique_ptr<BaseStagePanel>> panels_;
     std::unique_ptr<PlayerInfoCtrl> playerInfo_;
+    std::unique_ptr<SquareCardCtrl> squareCard_;
     Scheduler::Handle reap_ = 0;
     ui::NodeRef warning_;
     ui::NodeRef saveFailed_;
