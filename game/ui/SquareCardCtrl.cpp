@@ -1,5 +1,7 @@
 #include "game/ui/SquareCardCtrl.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "game/board/CoreTile.h"
@@ -111,12 +113,13 @@ std::string DragonValleyNow(const DragonValleyTile& tile) {
 
 SquareCardCtrl::SquareCardCtrl(ui::Templates& templates, ui::Node* parent)
     : View(templates, kTemplate, parent),
-      Title(Bind<ui::Text>("BG/Title")),
-      Subtitle(Bind<ui::Text>("BG/Subtitle")) {
+      Title(Bind<ui::Text>("Title")),
+      Subtitle(Bind<ui::Text>("Subtitle")),
+      BG(BindNode("BG")),
+      Hint(BindNode("Hint")) {
     for (std::size_t i = 0; i < kRows; ++i)
-        Rows[i] = &Bind<ui::Text>("BG/Row" + std::to_string(i));
-    Bind<ui::Button>("Mask").onClick.Add([this] { Close(); });
-    Bind<ui::Button>("BG").onClick.Add([this] { Close(); });
+        Rows[i] = &Bind<ui::Text>("Row" + std::to_string(i));
+    root().Add<ui::Button>().onClick.Add([this] { Close(); });
 }
 
 std::vector<std::string> SquareCardCtrl::Lines(const Tile& tile, const Context& context) {
@@ -152,6 +155,11 @@ void SquareCardCtrl::Show(const Tile& tile, const Context& context) {
         Rows[i]->node().SetActive(i < lines.size());
         Rows[i]->text = i < lines.size() ? lines[i] : "";
     }
+    const std::size_t shown = std::min(lines.size(), kRows);
+    const float bottom = kRowTop - kRowStep * static_cast<float>(shown) - kHintRoom;
+    BG.SetSize({BG.size().x, kTop - bottom});
+    BG.SetPosition({0, (kTop + bottom) / 2});
+    Hint.SetPosition({0, bottom + kHintRoom / 2});
 }
 
 void SquareCardCtrl::Close() {

@@ -22,6 +22,12 @@ class SquareCardCtrl : public ui::View {
   public:
     static constexpr const char* kTemplate = "StageUI/SquareCard";
     static constexpr std::size_t kRows = 8;
+    // The card's top edge, its first line's centre and the step between lines; below the
+    // last line the hint, then the frame's edge.
+    static constexpr float kTop = 330;
+    static constexpr float kRowTop = 130;
+    static constexpr float kRowStep = 58;
+    static constexpr float kHintRoom = 110;
 
     // The figures a card is drawn from: the candidate on turn (P), the other (O).
     struct Context {
@@ -35,6 +41,8 @@ class SquareCardCtrl : public ui::View {
 
     ui::Text& Title;
     ui::Text& Subtitle;
+    ui::Node& BG;
+    ui::Node& Hint;
     std::array<ui::Text*, kRows> Rows{};
     Event<> OnCloseEvent;
 

@@ -108,3 +108,13 @@ TEST_F(BoardRendererTest, TheStillLayerKeptThroughACameraMoveLooksAsIfDrawnAfres
 }
 
 }  // namespace
+
+TEST_F(BoardRendererTest, ATapFindsTheSquareDrawnUnderItAndNoneBesideTheBoard) {
+    Draw();
+    for (const auto& tile : stage.scene->board().Tiles()) {
+        const Vector2 c = board.view().ToCanvas(tile->LocalPosition());
+        EXPECT_EQ(board.TileAt({c.x + board.SquareSide() * 0.4f, c.y}), tile.get()) << tile->name();
+    }
+    const auto [low, high] = board.view().Outline();
+    EXPECT_EQ(board.TileAt({high.x + board.SquareSide(), high.y + board.SquareSide()}), nullptr);
+}
