@@ -38,6 +38,7 @@
 #include "game/ui/PlayerInfoCtrl.h"
 #include "game/ui/SquareCardCtrl.h"
 #include "game/ui/StageUIManager.h"
+#include "game/ui/TurnLogPanelCtrl.h"
 #include "game/ui/UserUICtrl.h"
 #include "game/ui/VotingResultPanelCtrl.h"
 
@@ -51,6 +52,8 @@ bool ResultShown(const VotingResultPanelCtrl& result) {
         if (icon && icon->activeInHierarchy()) return true;
     return false;
 }
+
+constexpr const char* kTurnLogState = "Stage-turn-log";
 
 std::string SquareCardState(TileType type) {
     return "Stage-square-card-" + std::string(kTileTypeNames[static_cast<std::size_t>(type)]);
@@ -87,7 +90,8 @@ void ScreenTour::OnLoaded() {
     userTurns_ = 0;
     stage.userAutopilot().HoldWhile([this, &stage] {
         return Waiting() || openFrames_ > 0 || stage.stageUI().PlayerInfo() ||
-               stage.stageUI().SquareCard() || stage.userUI().map_or_scroll != -1;
+               stage.stageUI().SquareCard() || stage.stageUI().TurnLogPanel() ||
+               stage.userUI().map_or_scroll != -1;
     });
     stage.stageManager().OnPlayersTurnEvent.Add([this](int who) { userTurns_ += who == 0; });
     stage.opponentAI().UICtrl.HoldWhile([this] { return Waiting(); });
@@ -133,6 +137,15 @@ void ScreenTour::OpenUnseenPanel(StageScene& stage) {
 bool ScreenTour::ShowSquareCards(StageScene& stage) {
     UserUICtrl& controls = stage.userUI();
     StageUIManager& ui = stage.stageUI();
+    if (TurnLogPanelCtrl* log = ui.TurnLogPanel()) {
+        if (!log->Closed()) log->Close();
+        return true;
+    }
+    const bool turnStart = userTurns_ >= kCardTurns && state_.ends_with("-UserTurn");
+    if (turnStart && !taken_.contains(kTurnLogState) && controls.TurnLogBtn.CanPress()) {
+        controls.TurnLogBtn.Submit();
+        return true;
+    }
     if (SquareCardCtrl* card = ui.SquareCard()) {
         if (!card->Closed()) card->Close();
         return true;
@@ -145,7 +158,7 @@ bool ScreenTour::ShowSquareCards(StageScene& stage) {
             controls.MapBtn.Submit();
         return true;
     }
-    if (next == nullptr || userTurns_ < kCardTurns || !state_.ends_with("-UserTurn")) return false;
+    if (next == nullptr || !turnStart) return false;
     controls.SceneScroll();
     return true;
 }
@@ -252,6 +265,8 @@ std::string ScreenTour::StageState(StageScene& stage) {
     }
     const bool opponent = stage.stageSession().WhoseTurn() != 0;
     if (stage.stageUI().PlayerInfo() != nullptr) return "Stage-PlayerInfo";
+    if (const TurnLogPanelCtrl* log = stage.stageUI().TurnLogPanel(); log && !log->Closed())
+        return kTurnLogState;
     if (const SquareCardCtrl* card = stage.stageUI().SquareCard(); card && !card->Closed())
         return SquareCardState(card->tile()->GetTileType());
     if (stage.userUI().map_or_scroll == 0) return lastStage_ + "-MapView";

@@ -82,8 +82,8 @@ class ScreenTour {
     void OnStage(StageScene& stage);
     void OnLoaded();
     void OpenUnseenPanel(StageScene& stage);
-    // Scrolls the board and opens the card of a square of each kind not shown yet, then goes
-    // back to the board; false when it has nothing to do.
+    // Opens the turn log once, then scrolls the board and opens the card of a square of each
+    // kind not shown yet, and goes back to the board; false when it has nothing to do.
     bool ShowSquareCards(StageScene& stage);
     const Tile* UnseenSquareKind(StageScene& stage) const;
     static void ShowControls(StageScene& stage, bool show);

@@ -85,7 +85,8 @@ std::optional<SessionCommit> SessionFileSet::ReadCommit() {
     JsonResult result = text ? JsonDecode(*text, commit, kCommitName)
                              : JsonResult::Fail(std::string(kCommitName) + " cannot be read");
     const std::size_t n = commit.hashes.size();
-    if (result && (n == paths_.size() || n == owned_) && commit.files.size() == n) return commit;
+    // A record of an older build may name fewer companions, never fewer of the set's own.
+    if (result && n >= owned_ && n <= paths_.size() && commit.files.size() == n) return commit;
     Log::Errorf("{} is damaged ({}); the session files are taken as they are", kCommitName,
                 result ? "wrong number of files" : result.error);
     MoveAside(fs_, commit_path_);
@@ -108,8 +109,18 @@ SessionFileSet::ReadResult SessionFileSet::Read() {
         result.texts.push_back(std::move(*text));
     }
     result.status = Status::Ok;
+    for (std::size_t i = owned_; i < paths_.size(); ++i)
+        result.companions.push_back(commit ? ReadCompanion(i, *commit) : std::nullopt);
     if (commit) result.note = std::move(commit->note);
     return result;
+}
+
+std::optional<std::string> SessionFileSet::ReadCompanion(std::size_t i,
+                                                         const SessionCommit& commit) {
+    if (i >= commit.hashes.size() || commit.files[i] != NameOf(i)) return std::nullopt;
+    std::optional<std::string> text = fs_.ReadFile(paths_[i]);
+    if (!text || commit.HashOf(*text) != commit.hashes[i]) return std::nullopt;
+    return text;
 }
 
 bool SessionFileSet::Exists() {

@@ -30,6 +30,9 @@ class SessionFileSet {
         std::vector<std::string> texts;  // one per file, in the set's order
         std::string error;               // for Damaged: which file and why
         std::string note;                // the commit record's note; empty without one
+        // One per companion: its text when the commit record names it and it is the text
+        // that save wrote; none otherwise (an older record, no record, a damaged file).
+        std::vector<std::optional<std::string>> companions;
     };
 
     // paths: full paths in one folder; the first one's presence alone means a saved set.
@@ -57,6 +60,7 @@ class SessionFileSet {
     // Recover with the commit record as read from the disk.
     bool Recover(const std::optional<SessionCommit>& commit);
     std::optional<SessionCommit> ReadCommit();
+    std::optional<std::string> ReadCompanion(std::size_t i, const SessionCommit& commit);
     bool Settle(std::size_t i, const std::optional<SessionCommit>& commit);
     const std::string& NameOf(std::size_t i) const { return names_[i]; }
     const std::string& Next(std::size_t i) const { return nexts_[i]; }

@@ -78,7 +78,7 @@ StageScene::StageScene(Game& game, const StageData& stage, std::unique_ptr<Board
     }
     sessionFiles_ = std::make_unique<StageSessionFiles>(
         fs, data.Stage_session_save_file(), data.User_session_save_file(),
-        data.Opponent_session_save_file(), data.User_data_save_file());
+        data.Opponent_session_save_file(), data.User_data_save_file(), &turnLog_);
     storyHandler_ = std::make_unique<StageStoryHandler>(game.userData());
     tutorial_ = std::make_unique<TutorialManager>(game, tweener_, &stage);
     MakeStageUI(game);
@@ -112,6 +112,10 @@ StageScene::StageScene(Game& game, const StageData& stage, std::unique_ptr<Board
         stageEffects_->FollowPasses(*pm);
     squareReactions_->Enable(*stageManager_, campaignTiles_->electoral().notifications,
                              stageUI_->_OnSkipOpponent);
+    turnLogWriter_ = std::make_unique<TurnLogWriter>(turnLog_, stage, *board_, *stageSession_,
+                                                     campaignTiles_->cores().formAlliance());
+    turnLogWriter_->Enable(*stageManager_);
+    userUI_->OnTurnLogBtnClicked.Add([this] { stageUI_->ShowTurnLog(turnLog_); });
     allyFigures_->Enable(*stageManager_, campaignTiles_->cores());
     fortuneTiles_->Enable(*stageManager_, stageUI_.get());
     tutorial_->OnEnable(*stageManager_, *board_);

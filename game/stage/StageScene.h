@@ -29,6 +29,7 @@
 #include "game/stage/StageManager.h"
 #include "game/stage/StageSessionDataManager.h"
 #include "game/stage/StageSessionFiles.h"
+#include "game/stage/TurnLog.h"
 #include "game/story/StageStoryHandler.h"
 #include "game/tutorial/TutorialManager.h"
 #include "game/ui/BlackMarketPointUICtrl.h"
@@ -40,6 +41,7 @@
 #include "game/ui/SquareReactions.h"
 #include "game/ui/StageUIManager.h"
 #include "game/ui/StepsPlateCtrl.h"
+#include "game/ui/TurnLogWriter.h"
 #include "game/ui/UserUICtrl.h"
 
 namespace vb {
@@ -104,6 +106,8 @@ class StageScene {
     OpponentAI& opponentAI() { return *opponentAI_; }
     StageStoryHandler& storyHandler() { return *storyHandler_; }
     NotifySymbolCtrl& notifySymbol() { return *notifySymbol_; }
+    // What both candidates did lately, in words, saved with the session.
+    TurnLog& turnLog() { return turnLog_; }
 
   private:
     StageScene(Game& game, const StageData& stage, std::unique_ptr<Board> board);
@@ -133,7 +137,9 @@ class StageScene {
     std::array<std::unique_ptr<PlayerTurnCtrl>, 2> turnCtrl_;
     std::array<std::unique_ptr<PlayerModelCtrl>, 2> modelCtrl_;
     std::array<std::unique_ptr<PlayerEffectManager>, 2> effectManager_;
+    TurnLog turnLog_;
     std::unique_ptr<StageSessionFiles> sessionFiles_;
+    std::unique_ptr<TurnLogWriter> turnLogWriter_;
     std::unique_ptr<StageStoryHandler> storyHandler_;
     std::unique_ptr<TutorialManager> tutorial_;
     std::unique_ptr<StageUIManager> stageUI_;

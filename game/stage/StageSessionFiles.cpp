@@ -1,8 +1,12 @@
 #include "game/stage/StageSessionFiles.h"
 
+#include <filesystem>
+
 #include "game/progress/UserDataManager.h"
 #include "game/stage/PlayerSessionDataManager.h"
 #include "game/stage/StageSessionDataManager.h"
+#include "game/stage/TurnLog.h"
+#include "platform/files/FileSystem.h"
 #include "platform/log/Log.h"
 
 namespace vb {
@@ -14,18 +18,29 @@ namespace {
 constexpr std::string_view kFirstDay = "first_day";
 constexpr std::string_view kLaterDay = "later_day";
 
-std::vector<std::string> Companions(std::string progress_path) {
-    if (progress_path.empty()) return {};
-    return {std::move(progress_path)};
+std::string LogPath(const std::string& stage_path) {
+    return (std::filesystem::path(stage_path).parent_path() / TurnLog::kFileName).string();
+}
+
+// The progress file when there is one, then the turn log.
+std::vector<std::string> Companions(std::string progress_path, std::string log_path) {
+    std::vector<std::string> companions;
+    if (!progress_path.empty()) companions.push_back(std::move(progress_path));
+    companions.push_back(std::move(log_path));
+    return companions;
 }
 
 }  // namespace
 
 StageSessionFiles::StageSessionFiles(FileSystem& fs, std::string stage_path, std::string user_path,
-                                     std::string opponent_path, std::string progress_path)
-    : set_(fs, {std::move(stage_path), std::move(user_path), std::move(opponent_path)},
-           Companions(progress_path)),
-      progress_path_(std::move(progress_path)) {}
+                                     std::string opponent_path, std::string progress_path,
+                                     TurnLog* log)
+    : set_(fs, {stage_path, std::move(user_path), std::move(opponent_path)},
+           Companions(progress_path, LogPath(stage_path))),
+      progress_path_(std::move(progress_path)),
+      log_path_(LogPath(stage_path)),
+      fs_(fs),
+      log_(log) {}
 
 bool StageSessionFiles::Save(StageSessionDataManager& stage, PlayerSessionDataManager& user,
                              PlayerSessionDataManager& opponent, UserDataManager* progress) {
@@ -34,13 +49,14 @@ bool StageSessionFiles::Save(StageSessionDataManager& stage, PlayerSessionDataMa
         return false;
     }
     std::vector<std::string> texts;
-    texts.reserve(4);
+    texts.reserve(5);
     texts.push_back(stage.EncodeData());
     texts.push_back(user.EncodeData());
     texts.push_back(opponent.EncodeData());
     if (progress) texts.push_back(progress->EncodeData());
+    texts.push_back(log_ ? log_->Encode() : TurnLog().Encode());
     if (!set_.Write(texts, std::string(stage.First_day() ? kFirstDay : kLaterDay))) return false;
-    if (progress) progress->SaveBackup(progress_path_, texts.back());
+    if (progress) progress->SaveBackup(progress_path_, texts[3]);
     return true;
 }
 
@@ -65,6 +81,7 @@ bool StageSessionFiles::Load(StageSessionDataManager& stage, PlayerSessionDataMa
     stage.NewSession();
     user.NewData();
     opponent.NewData();
+    if (log_) log_->Clear();
     return false;
 }
 
@@ -88,6 +105,10 @@ bool StageSessionFiles::LoadSaved(StageSessionDataManager& stage, PlayerSessionD
     stage.ApplyData(std::move(*board), first_day);
     user.ApplyData(std::move(*first));
     opponent.ApplyData(std::move(*second));
+    if (log_) {
+        const std::optional<std::string>& log = files.companions.back();
+        if (!log || !log_->Decode(*log)) log_->Clear();
+    }
     return true;
 }
 
@@ -104,7 +125,10 @@ bool StageSessionFiles::Exists() {
 }
 
 void StageSessionFiles::Delete() {
-    if (set_.Exists()) set_.Remove();
+    if (!set_.Exists()) return;
+    set_.Remove();
+    // Named by no commit record any more, it would never be read; it goes with its stage.
+    if (fs_.Exists(log_path_)) fs_.Remove(log_path_);
 }
 
 }  // namespace vb

@@ -50,6 +50,7 @@
 #include "game/ui/PlayerStatusCtrl.h"
 #include "game/ui/SquareCardCtrl.h"
 #include "game/ui/StageLayout.h"
+#include "game/ui/TurnLogPanelCtrl.h"
 #include "game/ui/UserUICtrl.h"
 #include "game/ui/VotingResultPanelCtrl.h"
 #include "platform/log/Log.h"
@@ -188,6 +189,17 @@ SquareCardCtrl* StageUIManager::ShowSquareCard(const Tile& tile) {
         });
     });
     return card;
+}
+
+TurnLogPanelCtrl& StageUIManager::ShowTurnLog(const TurnLog& log) {
+    turnLog_ = std::make_unique<TurnLogPanelCtrl>(game_.templates(), &root(), log);
+    TurnLogPanelCtrl* panel = turnLog_.get();
+    panel->OnCloseEvent.Add([this, panel] {
+        handles_.NextFrame([this, panel] {
+            if (turnLog_.get() == panel) turnLog_.reset();
+        });
+    });
+    return *panel;
 }
 
 void StageUIManager::SkipOpponentTurn(bool skip) {

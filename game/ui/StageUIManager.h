@@ -47,6 +47,8 @@ class ShowAbilityCardPanelCtrl;
 class SquareCardCtrl;
 class SupervisorEventHandler;
 class Tile;
+class TurnLog;
+class TurnLogPanelCtrl;
 struct DestinyBaseEvent;
 struct DestinyResult;
 struct AbilityDefinition;
@@ -127,6 +129,10 @@ class StageUIManager : public ui::View {
     SquareCardCtrl* ShowSquareCard(const Tile& tile);
     // The card on screen; none once closed.
     SquareCardCtrl* SquareCard() const { return squareCard_.get(); }
+    // What both candidates did lately; the close lets it go.
+    TurnLogPanelCtrl& ShowTurnLog(const TurnLog& log);
+    // The log on screen; none once closed.
+    TurnLogPanelCtrl* TurnLogPanel() const { return turnLog_.get(); }
     void EnableMapBtn() { EnableMapOrScrollEvent.Invoke(true); }
     void DisableMapBtn() { EnableMapOrScrollEvent.Invoke(false); }
 
@@ -238,6 +244,7 @@ class StageUIManager : public ui::View {
     std::vector<std::unique_ptr<BaseStagePanel>> panels_;
     std::unique_ptr<PlayerInfoCtrl> playerInfo_;
     std::unique_ptr<SquareCardCtrl> squareCard_;
+    std::unique_ptr<TurnLogPanelCtrl> turnLog_;
     Scheduler::Handle reap_ = 0;
     ui::NodeRef warning_;
     ui::NodeRef saveFailed_;

@@ -24,6 +24,7 @@ UserUICtrl::UserUICtrl(Scheduler& scheduler, ui::Templates& templates, StageUIMa
       RollDiceBtn(Bind<ui::Button>("RollDiceBtn")),
       MapBtn(Bind<ui::Button>("MapBtn")),
       SkipBtn(Bind<ui::Button>("SkipBtnCanvas/SkipBtn")),
+      TurnLogBtn(Bind<ui::Button>("TurnLogBtn")),
       SceneScrollDetect(BindNode("SceneScrollDetect")),
       _taught_rolldice(user.CheckTutorialRecord(TutorialType::ROLL_DICE)),
       stageUI_(stageUI),
@@ -33,6 +34,7 @@ UserUICtrl::UserUICtrl(Scheduler& scheduler, ui::Templates& templates, StageUIMa
     RollDiceBtn.onClick.Add([this] { ClickRollBtn(); });
     MapBtn.onClick.Add([this] { ClickMapBtn(); });
     SkipBtn.onClick.Add([this] { ClickSkipBtn(); });
+    TurnLogBtn.onClick.Add([this] { OnTurnLogBtnClicked.Invoke(); });
     SceneScrollDetect.Add<ui::Button>().onClick.Add([this] { SceneScroll(); });
 }
 
@@ -83,6 +85,7 @@ void UserUICtrl::ClickRollBtn() {
 void UserUICtrl::EnableSkipBtn(bool enable) {
     SkipBtn.node().SetActive(enable);
     SkipBtn.interactable = enable;
+    TurnLogBtn.node().SetActive(!enable);
 }
 
 void UserUICtrl::ClickSkipBtn() {

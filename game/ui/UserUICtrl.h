@@ -51,6 +51,8 @@ class UserUICtrl : public ui::View {
     ui::Button& RollDiceBtn;
     ui::Button& MapBtn;
     ui::Button& SkipBtn;
+    // Opens the turn log; in the skip button's place, so shown while that one is not.
+    ui::Button& TurnLogBtn;
     // Catches drags on the board.
     ui::Node& SceneScrollDetect;
     bool hasRolledDice = false;
@@ -63,6 +65,7 @@ class UserUICtrl : public ui::View {
     Event<bool> EnableMainCameraScroll;
     // The map controller shows (true) or hides the map.
     Event<bool> OnLookAtMap;
+    Event<> OnTurnLogBtnClicked;
 
     void StartTurn();
     void EnableMainUI(bool enable);

@@ -25,7 +25,10 @@ AllyFigures::AllyFigures(CoreTileEvents& cores) {
 void AllyFigures::Enable(StageManager& sm, CoreTileEvents& cores) {
     sm_ = &sm;
     loaded_ = sm.OnSessionLoadedEvent.Subscribe([this] { Refresh(); });
-    alliance_ = cores.formAlliance().OnFormAllianceEvent.Subscribe([this] { Refresh(); });
+    alliance_ = cores.formAlliance().OnFormAllianceEvent.Subscribe(
+        [this](const PlayerSessionDataManager&, const AllyBaseData&, AllianceStatus) {
+            Refresh();
+        });
 }
 
 void AllyFigures::Disable() {

@@ -32,7 +32,7 @@ void FormAllianceEvent::FormAlliance(PlayerSessionDataManager& P, const AllyBase
         P.AddAlly(&ally);
         if (!held && P.FindAlly(&ally)) AllyEffects::Apply(ally, P, true);
     }
-    if (FormAllianceEvent* notice = self()) notice->OnFormAllianceEvent.Invoke();
+    if (FormAllianceEvent* notice = self()) notice->OnFormAllianceEvent.Invoke(P, ally, status);
 }
 
 }  // namespace vb

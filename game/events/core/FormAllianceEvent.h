@@ -20,8 +20,8 @@ class FormAllianceEvent {
     // The live instance of this thread, or none.
     static FormAllianceEvent* self();
 
-    // Raised after every FormAlliance, whatever the status.
-    Event<> OnFormAllianceEvent;
+    // Raised after every FormAlliance, whatever the status, with its candidate, ally and status.
+    Event<const PlayerSessionDataManager&, const AllyBaseData&, AllianceStatus> OnFormAllianceEvent;
 
     // CAN_BREAK removes the ally from P and undoes its effect, CAN_FORM adds it and applies
     // the effect, CANNOT_FORM does nothing. The effect moves only with the ally list: a

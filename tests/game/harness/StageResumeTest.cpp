@@ -196,5 +196,29 @@ TEST(StageResume, AFailedSaveIsReportedAndTheOneBeforeItStays) {
     EXPECT_EQ(nlohmann::json::parse(kept.summary)["days"], 2);
 }
 
+// The turn log is saved with the turn it belongs to: a resumed stage shows what the stopped
+// one showed at that turn's start.
+TEST(StageResume, TheTurnLogOfTheStoppedTurnIsShownAgain) {
+    auto content = PackagedContent();
+    ASSERT_NE(content, nullptr);
+    MemoryFileSystem files;
+    StageRun::Options o{.stage = 0, .seed = 7, .days = 4};
+    std::vector<std::string> stopped;
+    std::string error;
+    {
+        StageRun run(content, o, &files);
+        ASSERT_TRUE(run.Prepare(error)) << error;
+        ASSERT_EQ(run.Play(), StageRun::Outcome::Stopped);
+        stopped = run.scene().turnLog().Lines();
+    }
+    ASSERT_GE(stopped.size(), 4u);
+    o.days = -1;
+    o.resume = true;
+    StageRun resumed(content, o, &files);
+    ASSERT_TRUE(resumed.Prepare(error)) << error;
+    ASSERT_TRUE(resumed.scene().Start());
+    EXPECT_EQ(resumed.scene().turnLog().Lines(), stopped);
+}
+
 }  // namespace
 }  // namespace vb

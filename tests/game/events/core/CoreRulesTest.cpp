@@ -98,7 +98,8 @@ TEST_F(CoreRulesTest, TheGuildJudgesTheRecordAndWipesIt) {
 TEST_F(CoreRulesTest, FormingAndBreakingMoveTheAllyAndItsEffectTogether) {
     FormAllianceEvent notice;
     int notices = 0;
-    notice.OnFormAllianceEvent.Add([&] { ++notices; });
+    notice.OnFormAllianceEvent.Add(
+        [&](const PlayerSessionDataManager&, const AllyBaseData&, AllianceStatus) { ++notices; });
     const Parameters before = Guild();
 
     FormAllianceEvent::FormAlliance(P, Aurora(), AllianceStatus::CAN_FORM);
