@@ -88,10 +88,11 @@ void ScreenTour::OnLoaded() {
     lastStage_ = std::string(game_.scenes().ActiveSceneName());
     // Everyone waits while a new state's picture is due.
     userTurns_ = 0;
+    scrolling_ = false;
     stage.userAutopilot().HoldWhile([this, &stage] {
         return Waiting() || openFrames_ > 0 || stage.stageUI().PlayerInfo() ||
-               stage.stageUI().SquareCard() || stage.stageUI().TurnLogPanel() ||
-               stage.userUI().map_or_scroll != -1;
+               stage.stageUI().SquareCard() || stage.stageUI().TurnLogPanel() || scrolling_ ||
+               stage.userUI().map_or_scroll == 0;
     });
     stage.stageManager().OnPlayersTurnEvent.Add([this](int who) { userTurns_ += who == 0; });
     stage.opponentAI().UICtrl.HoldWhile([this] { return Waiting(); });
@@ -142,24 +143,25 @@ bool ScreenTour::ShowSquareCards(StageScene& stage) {
         return true;
     }
     const bool turnStart = userTurns_ >= kCardTurns && state_.ends_with("-UserTurn");
-    if (turnStart && !taken_.contains(kTurnLogState) && controls.TurnLogBtn.CanPress()) {
-        controls.TurnLogBtn.Submit();
-        return true;
-    }
     if (SquareCardCtrl* card = ui.SquareCard()) {
         if (!card->Closed()) card->Close();
         return true;
     }
     const Tile* next = UnseenSquareKind(stage);
-    if (controls.map_or_scroll == 1) {
-        if (next != nullptr)
+    if (scrolling_) {
+        if (next != nullptr) {
             ui.ShowSquareCard(*next);
-        else
+        } else {
             controls.MapBtn.Submit();
+            scrolling_ = false;
+            // Back on the board, the log of the turns so far.
+            if (!taken_.contains(kTurnLogState)) controls.TurnLogBtn.Submit();
+        }
         return true;
     }
     if (next == nullptr || !turnStart) return false;
     controls.SceneScroll();
+    scrolling_ = true;
     return true;
 }
 

@@ -114,6 +114,8 @@ class ScreenTour {
     int openFrames_ = 0;
     // The user's turns begun in the stage on screen.
     int userTurns_ = 0;
+    // The tour has the board scrolled to open the squares' cards.
+    bool scrolling_ = false;
     bool done_ = false;
 };
 
