@@ -69,6 +69,7 @@ void UserUICtrl::StartTurn() {
 
 void UserUICtrl::EnableMainUI(bool enable) {
     RollDiceBtn.interactable = enable;
+    TurnLogBtn.interactable = enable;
     for (ClickPlayerStatus* head : clickPlayerHeadCtrl)
         if (head != nullptr) head->EnableButton(enable);
     if (AbilityPanelCtrl* abilities = AbilityPanelCtrl::self()) abilities->EnableAbilityBtn(enable);

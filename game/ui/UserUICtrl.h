@@ -51,7 +51,8 @@ class UserUICtrl : public ui::View {
     ui::Button& RollDiceBtn;
     ui::Button& MapBtn;
     ui::Button& SkipBtn;
-    // Opens the turn log; in the skip button's place, so shown while that one is not.
+    // Opens the turn log before the roll, like the roll button; in the skip button's place, so
+    // shown while that one is not.
     ui::Button& TurnLogBtn;
     // Catches drags on the board.
     ui::Node& SceneScrollDetect;

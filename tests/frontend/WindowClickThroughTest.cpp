@@ -160,11 +160,11 @@ bool Named(const Pressable& b, const std::string& part) {
 // each question, the penalty taken as it is, the next line, the roll, the first way at a fork, the
 // first level offered, the stage to play; the only button there when nothing else is. Never what
 // leaves the game or only looks around (the end and settings buttons, a portrait's card, the map
-// view, the board's scroll view, closing a panel).
+// view, the board's scroll view, the turn log, closing a panel).
 const Pressable* Choose(const std::vector<Pressable>& buttons) {
     static const std::vector<std::string> kNever{"EndBtn",   "SettingsBtn",       "Head",
                                                  "MapBtn",   "SceneScrollDetect", "CloseBtn",
-                                                 "StoryTab", "AbilityBtn"};
+                                                 "StoryTab", "AbilityBtn",        "TurnLogBtn"};
     static const std::vector<std::string> kWanted{
         "Tutorial", "ConfirmBtn", "AcceptBtn",    "ClickDetection", "RollDiceBtn", "DirectionBtn",
         "LevelBtn", "StartBtn",   "StageBtn/Btn", "YesBtn",         "CancelBtn",   "ScrollLeft"};
