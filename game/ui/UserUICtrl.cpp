@@ -69,7 +69,9 @@ void UserUICtrl::StartTurn() {
 
 void UserUICtrl::EnableMainUI(bool enable) {
     RollDiceBtn.interactable = enable;
+    // Out of use it goes rather than standing greyed in the corner.
     TurnLogBtn.interactable = enable;
+    TurnLogBtn.node().SetActive(enable && !SkipBtn.node().activeSelf());
     for (ClickPlayerStatus* head : clickPlayerHeadCtrl)
         if (head != nullptr) head->EnableButton(enable);
     if (AbilityPanelCtrl* abilities = AbilityPanelCtrl::self()) abilities->EnableAbilityBtn(enable);

@@ -59,7 +59,7 @@ class UpgradeTilePanelCtrl : public BaseStagePanel {
 
     // Texts of an offered level and of one out of reach.
     static constexpr ui::Color kBlack{0, 0, 0, 1};
-    static constexpr ui::Color kGrey{0.5f, 0.5f, 0.5f, 1};
+    static constexpr ui::Color kGrey{0.25f, 0.25f, 0.25f, 1};
 
   private:
     std::unique_ptr<ButtonClickOnce> BindLevelButton(int i);
