@@ -2,9 +2,9 @@
 
 #include <fmt/format.h>
 
-#include "game/abilities/AllyBaseData.h"
 #include "game/board/Board.h"
 #include "game/board/ElectoralTile.h"
+#include "game/data/AllyBaseData.h"
 #include "game/events/SquareNames.h"
 #include "game/events/core/FormAllianceEvent.h"
 #include "game/events/destiny/DestinyTileEventHandler.h"
