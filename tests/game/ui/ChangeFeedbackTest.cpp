@@ -6,6 +6,7 @@
 #include "game/ui/ChangeFeedback.h"
 #include "game/ui/PlayerStatusCtrl.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/NodeRef.h"
 #include "platform/ui/Text.h"
 #include "tests/game/ui/StageUIFixture.h"
 
@@ -86,13 +87,13 @@ TEST_F(ChangeFeedbackTest, AnAmountLandsOnItsPlateAndOnlyAPaymentSendsCoins) {
     scene->player(1).Cost_or_Earn(-200, 0);
     EXPECT_EQ(Coins(), 0);
     EXPECT_EQ(Labels().size(), 2u);
-    ui::Node& label = *scene->floats().root().children()[0];
+    const ui::NodeRef label = scene->floats().root().children()[0]->Ref();
     Run(ChangeFeedback::kFlightSeconds - 0.05);
     const Vector2 plate = Centre(Box(0).MoneyTextPlate);
-    EXPECT_NEAR(label.position().x, plate.x, 20);
-    EXPECT_NEAR(label.position().y, plate.y, 20);
+    EXPECT_NEAR(label->position().x, plate.x, 20);
+    EXPECT_NEAR(label->position().y, plate.y, 20);
     Run(0.1);
-    EXPECT_TRUE(label.destroyed());
+    EXPECT_TRUE(label.expired());
 }
 
 TEST_F(ChangeFeedbackTest, TheOpponentsSkippedTurnShowsItsChangesQuicker) {
