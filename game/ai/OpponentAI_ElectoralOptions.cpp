@@ -1,5 +1,9 @@
 #include "game/ai/OpponentAI_ElectoralOptions.h"
 
+#include <algorithm>
+#include <cstddef>
+#include <vector>
+
 #include "game/ai/OpponentAI_UpgradeTile.h"
 #include "game/stage/PlayerSessionDataManager.h"
 #include "platform/log/Log.h"
@@ -28,10 +32,26 @@ void OpponentAI_ElectoralOptions::AskUpgrade(
     std::vector<OpponentAI_UpgradeTile::LevelPair> levels;
     const int count = upgradeTile.CheckEnoughMoney(levels, tiles_info);
     Log::Infof("numberOfTiles{0}", count);
-    // The panel already shows this one square; the choice is that level or none.
-    const bool upgrade = count > 0 && levels.front().second > 0;
-    if (upgrade && Choose(OpponentChoices::Decision::Upgrade, 2, 1) == 1) {
-        upgradeTile.Decide_Upgrade(levels.front().second);
+    // The panel already shows this one square. The rules buy its highest level that keeps
+    // their money above the threshold, or none; a look-ahead weighs every level the money
+    // pays for, or none.
+    const int rules = count > 0 ? levels.front().second : 0;
+    std::vector<int> offered{0};
+    if (choices != nullptr && !tiles_info.empty()) {
+        for (std::size_t k = 0; k < tiles_info.front().size(); ++k)
+            if (tiles_info.front()[k].available == LevelUpgradeInfo::kAffordable)
+                offered.push_back(static_cast<int>(k) + 1);
+    } else if (rules > 0) {
+        offered.push_back(rules);
+    }
+    const int size = static_cast<int>(offered.size());
+    const auto normal =
+        static_cast<int>(std::find(offered.begin(), offered.end(), rules) - offered.begin());
+    const int level = size > 1 ? offered[static_cast<std::size_t>(
+                                     Choose(OpponentChoices::Decision::Upgrade, size, normal))]
+                               : 0;
+    if (level > 0) {
+        upgradeTile.Decide_Upgrade(level);
     } else {
         InvokeCancelEvent();
     }

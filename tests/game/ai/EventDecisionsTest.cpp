@@ -107,6 +107,31 @@ TEST_F(EventDecisions, AnOwnSquareIsUpgradedToItsHighestLevelOrLeft) {
     EXPECT_TRUE(log.Contains("numberOfTiles0"));
 }
 
+// Answers every choice with its last option and notes what was asked.
+struct LastOption : OpponentChoices {
+    int Choose(Decision, int options, int normal) override {
+        asked.emplace_back(options, normal);
+        return options - 1;
+    }
+    std::vector<std::pair<int, int>> asked;  // (options, the rules' pick)
+};
+
+TEST_F(EventDecisions, ALookAheadWeighsEveryLevelTheMoneyPaysForOrNone) {
+    LastOption last;
+    electoral.choices = &last;
+    Opponent().Money(2000);
+    // Level 1 reached; 2 keeps the threshold, 3 does not but is affordable, 4 is too dear.
+    electoral.AskUpgrade(nullptr, {},
+                         {{{kReached, 0, 0},
+                           {kAffordable, 0, 300},
+                           {kAffordable, 0, 1900},
+                           {kTooExpensive, 0, 2100}}});
+    // Nothing the money pays for: no question, the panel is cancelled.
+    electoral.AskUpgrade(nullptr, {}, {{{kTooExpensive, 0, 2100}}});
+    EXPECT_EQ(last.asked, (std::vector<std::pair<int, int>>{{3, 1}}));
+    EXPECT_EQ(answers, (std::vector<std::string>{"level 3 at 0", "cancel"}));
+}
+
 TEST_F(EventDecisions, TheMostValuableSquareEarnsTheMostPopularityTiesKeepTheFirst) {
     std::vector<ElectoralTile*> tiles;
     for (const char* name : {"E_SIYI_VILLAGE_0", "E_SIYI_VILLAGE_1", "E_GUILD_0"}) {
