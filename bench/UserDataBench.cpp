@@ -8,9 +8,9 @@
 #include <benchmark/benchmark.h>
 
 #include "game/app/Game.h"
+#include "game/app/StageScene.h"
 #include "game/data/GameData.h"
 #include "game/progress/UserDataManager.h"
-#include "game/stage/StageScene.h"
 #include "platform/files/RealFileSystem.h"
 #include "platform/log/Log.h"
 #include "tests/game/board/TestBoards.h"

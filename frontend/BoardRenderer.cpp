@@ -9,6 +9,7 @@
 #include "frontend/BoardStyle.h"
 #include "frontend/SpriteCache.h"
 #include "frontend/UIRenderer.h"
+#include "game/app/StageScene.h"
 #include "game/board/Board.h"
 #include "game/board/DragonValleyTile.h"
 #include "game/board/ElectoralTile.h"
@@ -17,7 +18,6 @@
 #include "game/stage/DiceRoller.h"
 #include "game/stage/PlayerModelCtrl.h"
 #include "game/stage/PlayerSessionDataManager.h"
-#include "game/stage/StageScene.h"
 #include "platform/ui/UIModel.h"
 
 namespace vb {

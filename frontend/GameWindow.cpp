@@ -7,7 +7,7 @@
 
 #include "frontend/FontLocator.h"
 #include "frontend/WindowOptions.h"
-#include "game/stage/StageScene.h"
+#include "game/app/StageScene.h"
 #include "platform/log/Log.h"
 #include "platform/ui/UIModel.h"
 

@@ -10,10 +10,10 @@
 #include "apps/sim/SimCommands.h"
 #include "game/app/FlowPilot.h"
 #include "game/app/Game.h"
+#include "game/app/StageScene.h"
 #include "game/app/StageSessionScene.h"
 #include "game/data/ContentLoader.h"
 #include "game/progress/SceneTags.h"
-#include "game/stage/StageScene.h"
 #include "platform/files/DataFolder.h"
 #include "platform/log/Log.h"
 

@@ -15,9 +15,9 @@
 #include "game/app/FrameStrips.h"
 #include "game/app/Game.h"
 #include "game/app/ScreenTour.h"
+#include "game/app/StageScene.h"
 #include "game/app/StageSessionScene.h"
 #include "game/board/Tile.h"
-#include "game/stage/StageScene.h"
 #include "game/ui/SquareReactions.h"
 
 namespace vb {

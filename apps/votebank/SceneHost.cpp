@@ -8,12 +8,12 @@
 #include "game/app/Game.h"
 #include "game/app/GameManager.h"
 #include "game/app/Initializer.h"
+#include "game/app/StageScene.h"
 #include "game/app/StageSessionScene.h"
 #include "game/app/TurnDraws.h"
 #include "game/harness/HardSide.h"
 #include "game/progress/PlayerSettings.h"
 #include "game/progress/SceneTags.h"
-#include "game/stage/StageScene.h"
 #include "platform/ui/TemplateCache.h"
 
 namespace vb {

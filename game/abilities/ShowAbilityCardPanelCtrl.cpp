@@ -1,7 +1,7 @@
 #include "game/abilities/ShowAbilityCardPanelCtrl.h"
 
-#include "game/app/ButtonClickOnce.h"
 #include "game/data/AbilityDefinition.h"
+#include "platform/ui/ButtonClickOnce.h"
 #include "platform/ui/Text.h"
 
 namespace vb {

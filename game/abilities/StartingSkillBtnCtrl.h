@@ -4,9 +4,9 @@
 #include <string>
 
 #include "game/ads/ShowAdCtrl.h"
-#include "game/app/ButtonClickOnce.h"
 #include "platform/events/Event.h"
 #include "platform/events/Subscription.h"
+#include "platform/ui/ButtonClickOnce.h"
 #include "platform/ui/View.h"
 
 namespace vb {

@@ -1,6 +1,6 @@
 #include "game/ads/ShowAdCtrl.h"
 
-#include "game/app/ButtonClickOnce.h"
+#include "platform/ui/ButtonClickOnce.h"
 
 namespace vb {
 

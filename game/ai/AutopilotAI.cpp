@@ -3,11 +3,11 @@
 #include "game/ai/OpponentAI.h"
 #include "game/app/Game.h"
 #include "game/app/GameManager.h"
+#include "game/app/StageScene.h"
 #include "game/board/Tile.h"
 #include "game/events/EventHandler.h"
 #include "game/stage/PlayerMoveCtrl.h"
 #include "game/stage/PlayerSessionDataManager.h"
-#include "game/stage/StageScene.h"
 #include "game/story/OpeningDialogueManager.h"
 #include "game/tutorial/TutorialDialogueManager.h"
 

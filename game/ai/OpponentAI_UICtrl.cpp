@@ -1,7 +1,6 @@
 #include "game/ai/OpponentAI_UICtrl.h"
 
 #include "game/ai/OpponentAI_SimpleOptions.h"
-#include "game/app/ButtonClickOnce.h"
 #include "game/events/core/AllyPanelCtrl.h"
 #include "game/events/core/CoreTilePanelCtrl.h"
 #include "game/events/dragonvalley/MonsterCrusadePanelCtrl.h"
@@ -11,6 +10,7 @@
 #include "game/ui/StageUIManager.h"
 #include "platform/log/Log.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/ButtonClickOnce.h"
 #include "platform/ui/Node.h"
 
 namespace vb {

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "game/app/Game.h"
+#include "game/app/StageScene.h"
 #include "game/app/StageSessionScene.h"
-#include "game/stage/StageScene.h"
 #include "game/stage/StageSessionDataManager.h"
 #include "game/ui/ChangeFeedback.h"
 

@@ -6,8 +6,8 @@
 #include <fmt/format.h>
 
 #include "game/abilities/StartingSkillsManager.h"
-#include "game/app/ButtonClickOnce.h"
 #include "game/app/Game.h"
+#include "game/app/StageScene.h"
 #include "game/app/StageSessionScene.h"
 #include "game/app/StartingSkillsScene.h"
 #include "game/app/TitleScene.h"
@@ -26,7 +26,6 @@
 #include "game/progress/SceneTags.h"
 #include "game/stage/PlayerSessionDataManager.h"
 #include "game/stage/StageManager.h"
-#include "game/stage/StageScene.h"
 #include "game/stage/StageSessionDataManager.h"
 #include "game/stageselect/FileOverwriteWarningCtrl.h"
 #include "game/stageselect/StageSelectScene.h"
@@ -41,6 +40,7 @@
 #include "game/ui/TurnLogPanelCtrl.h"
 #include "game/ui/UserUICtrl.h"
 #include "game/ui/VotingResultPanelCtrl.h"
+#include "platform/ui/ButtonClickOnce.h"
 
 namespace vb {
 

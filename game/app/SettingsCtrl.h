@@ -4,9 +4,9 @@
 #include <memory>
 #include <string>
 
-#include "game/app/ButtonClickOnce.h"
 #include "game/app/LinkCtrl.h"
 #include "game/audio/SoundSettings.h"
+#include "platform/ui/ButtonClickOnce.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/View.h"
 

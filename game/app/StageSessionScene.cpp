@@ -1,7 +1,7 @@
 #include "game/app/StageSessionScene.h"
 
 #include "game/app/Game.h"
-#include "game/stage/StageScene.h"
+#include "game/app/StageScene.h"
 #include "platform/log/Log.h"
 
 namespace vb {

@@ -1,7 +1,7 @@
 #include "game/app/TurnDraws.h"
 
 #include "game/app/Game.h"
-#include "game/stage/StageScene.h"
+#include "game/app/StageScene.h"
 
 namespace vb {
 

@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "game/ads/ShowAdCtrl.h"
-#include "game/app/ButtonClickOnce.h"
 #include "game/audio/SFXPlayer.h"
 #include "game/stage/PlayerSessionDataManager.h"
 #include "game/stage/StageManager.h"
 #include "platform/log/Log.h"
 #include "platform/tween/Ease.h"
+#include "platform/ui/ButtonClickOnce.h"
 
 namespace vb {
 

@@ -3,7 +3,7 @@
 #include "game/ai/AutopilotAI.h"
 #include "game/ai/OpponentAI.h"
 #include "game/app/Game.h"
-#include "game/stage/StageScene.h"
+#include "game/app/StageScene.h"
 
 namespace vb {
 

@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "game/app/StageScene.h"
 #include "game/board/ElectoralTile.h"
-#include "game/stage/StageScene.h"
 
 namespace vb {
 

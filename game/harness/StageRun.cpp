@@ -9,6 +9,7 @@
 
 #include "game/app/Game.h"
 #include "game/app/GameManager.h"
+#include "game/app/StageScene.h"
 #include "game/app/TurnDraws.h"
 #include "game/board/ElectoralTile.h"
 #include "game/data/AllyBaseData.h"
@@ -18,7 +19,6 @@
 #include "game/harness/RandomUserInput.h"
 #include "game/harness/SessionInvariants.h"
 #include "game/progress/SceneTags.h"
-#include "game/stage/StageScene.h"
 #include "game/ui/StageUIManager.h"
 #include "game/ui/UserUICtrl.h"
 #include "platform/ui/Button.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "game/app/ButtonClickOnce.h"
+#include "platform/ui/ButtonClickOnce.h"
 #include "platform/ui/View.h"
 
 namespace vb {

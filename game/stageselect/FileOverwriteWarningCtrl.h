@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/app/ButtonClickOnce.h"
+#include "platform/ui/ButtonClickOnce.h"
 #include "platform/ui/View.h"
 
 namespace vb {

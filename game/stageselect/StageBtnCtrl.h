@@ -4,8 +4,8 @@
 #include <memory>
 #include <vector>
 
-#include "game/app/ButtonClickOnce.h"
 #include "game/stageselect/StageSelectItem.h"
+#include "platform/ui/ButtonClickOnce.h"
 #include "platform/ui/View.h"
 
 namespace vb {

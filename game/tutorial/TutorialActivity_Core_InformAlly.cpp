@@ -1,7 +1,7 @@
 #include "game/tutorial/TutorialActivity_Core_InformAlly.h"
 
-#include "game/app/ButtonClickOnce.h"
 #include "game/events/core/CoreTilePanelCtrl.h"
+#include "platform/ui/ButtonClickOnce.h"
 
 namespace vb {
 

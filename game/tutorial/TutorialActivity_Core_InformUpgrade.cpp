@@ -1,8 +1,8 @@
 #include "game/tutorial/TutorialActivity_Core_InformUpgrade.h"
 
-#include "game/app/ButtonClickOnce.h"
 #include "game/events/core/CoreTilePanelCtrl.h"
 #include "game/tutorial/TutorialAgent.h"
+#include "platform/ui/ButtonClickOnce.h"
 
 namespace vb {
 

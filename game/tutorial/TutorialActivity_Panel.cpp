@@ -1,10 +1,10 @@
 #include "game/tutorial/TutorialActivity_Panel.h"
 
-#include "game/app/ButtonClickOnce.h"
 #include "game/events/BaseStagePanel.h"
 #include "game/tutorial/TutorialAgent.h"
 #include "game/tutorial/TutorialManager.h"
 #include "game/ui/StageUIManager.h"
+#include "platform/ui/ButtonClickOnce.h"
 
 namespace vb {
 

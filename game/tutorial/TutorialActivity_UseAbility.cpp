@@ -1,8 +1,8 @@
 #include "game/tutorial/TutorialActivity_UseAbility.h"
 
-#include "game/app/ButtonClickOnce.h"
 #include "game/events/BaseStagePanel.h"
 #include "game/tutorial/TutorialAgent.h"
+#include "platform/ui/ButtonClickOnce.h"
 
 namespace vb {
 

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "game/app/ButtonClickOnce.h"
 #include "game/audio/SFXPlayer.h"
 #include "game/board/Tile.h"
 #include "game/ui/UserUICtrl.h"
+#include "platform/ui/ButtonClickOnce.h"
 
 namespace vb {
 

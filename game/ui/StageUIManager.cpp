@@ -8,7 +8,6 @@
 
 #include "game/abilities/AbilityPanelCtrl.h"
 #include "game/abilities/ShowAbilityCardPanelCtrl.h"
-#include "game/app/ButtonClickOnce.h"
 #include "game/app/Game.h"
 #include "game/audio/BGMPlayer.h"
 #include "game/audio/BGM_TAGS.h"
@@ -55,6 +54,7 @@
 #include "game/ui/VotingResultPanelCtrl.h"
 #include "platform/log/Log.h"
 #include "platform/resources/Resources.h"
+#include "platform/ui/ButtonClickOnce.h"
 #include "platform/ui/Templates.h"
 #include "platform/ui/UIModel.h"
 

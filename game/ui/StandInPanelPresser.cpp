@@ -1,10 +1,10 @@
 #include "game/ui/StandInPanelPresser.h"
 
-#include "game/app/ButtonClickOnce.h"
 #include "game/events/BaseStagePanel.h"
 #include "game/stage/PlayerSessionDataManager.h"
 #include "game/stage/StageManager.h"
 #include "game/ui/StageUIManager.h"
+#include "platform/ui/ButtonClickOnce.h"
 
 namespace vb {
 

@@ -1,11 +1,11 @@
 #include "game/ui/VotingResultPanelCtrl.h"
 
-#include "game/app/ButtonClickOnce.h"
 #include "game/audio/BGMPlayer.h"
 #include "game/audio/SFXPlayer.h"
 #include "game/data/StageData.h"
 #include "game/stage/PlayerSessionDataManager.h"
 #include "platform/tween/Tweener.h"
+#include "platform/ui/ButtonClickOnce.h"
 
 namespace vb {
 

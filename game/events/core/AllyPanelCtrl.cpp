@@ -1,9 +1,9 @@
 #include "game/events/core/AllyPanelCtrl.h"
 
-#include "game/app/ButtonClickOnce.h"
 #include "game/data/AllyBaseData.h"
 #include "game/data/StageData.h"
 #include "game/events/core/AllyViewCamera.h"
+#include "platform/ui/ButtonClickOnce.h"
 
 namespace vb {
 

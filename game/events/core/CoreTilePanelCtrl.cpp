@@ -1,9 +1,9 @@
 #include "game/events/core/CoreTilePanelCtrl.h"
 
-#include "game/app/ButtonClickOnce.h"
 #include "game/events/core/AllyPanelCtrl.h"
 #include "game/events/electoral/UpgradeTilePanelCtrl.h"
 #include "game/ui/StageUIManager.h"
+#include "platform/ui/ButtonClickOnce.h"
 
 namespace vb {
 

@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "game/app/ButtonClickOnce.h"
 #include "game/data/DestinyBaseEvent.h"
 #include "game/data/GameDataManager.h"
 #include "game/events/destiny/DestinyPayout.h"
@@ -10,6 +9,7 @@
 #include "game/stage/StageManager.h"
 #include "game/ui/StageUIManager.h"
 #include "platform/text/Utf16Text.h"
+#include "platform/ui/ButtonClickOnce.h"
 
 namespace vb {
 

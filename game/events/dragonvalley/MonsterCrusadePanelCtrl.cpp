@@ -1,8 +1,8 @@
 #include "game/events/dragonvalley/MonsterCrusadePanelCtrl.h"
 
-#include "game/app/ButtonClickOnce.h"
 #include "game/audio/SFXPlayer.h"
 #include "platform/log/Log.h"
+#include "platform/ui/ButtonClickOnce.h"
 
 namespace vb {
 

@@ -1,6 +1,5 @@
 #include "game/events/electoral/UpgradeTilePanelCtrl.h"
 
-#include "game/app/ButtonClickOnce.h"
 #include "game/board/ElectoralTile.h"
 #include "game/events/electoral/UpgradeTileEvent.h"
 #include "game/events/electoral/UpgradeViewCamera.h"
@@ -8,6 +7,7 @@
 #include "game/stage/StageManager.h"
 #include "game/ui/MoneyPopLabelCtrl.h"
 #include "platform/log/Log.h"
+#include "platform/ui/ButtonClickOnce.h"
 
 namespace vb {
 

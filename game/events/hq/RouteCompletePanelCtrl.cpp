@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "game/app/ButtonClickOnce.h"
+#include "platform/ui/ButtonClickOnce.h"
 
 namespace vb {
 

@@ -2,9 +2,9 @@
 
 #include <fmt/format.h>
 
-#include "game/app/ButtonClickOnce.h"
 #include "game/audio/SFXPlayer.h"
 #include "game/stage/PlayerSessionDataManager.h"
+#include "platform/ui/ButtonClickOnce.h"
 
 namespace vb {
 

@@ -2,11 +2,11 @@
 
 #include <fmt/format.h>
 
-#include "game/app/ButtonClickOnce.h"
 #include "game/audio/SFXPlayer.h"
 #include "game/stage/PlayerSessionDataManager.h"
 #include "game/stage/StageManager.h"
 #include "platform/log/Log.h"
+#include "platform/ui/ButtonClickOnce.h"
 
 namespace vb {
 

@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "game/ads/ShowAdCtrl.h"
-#include "game/app/ButtonClickOnce.h"
 #include "game/events/core/RouteRecordPanelCtrl.h"
 #include "platform/ads/AdsSettings.h"
 #include "platform/ads/LocalAdsService.h"
 #include "platform/log/Log.h"
+#include "platform/ui/ButtonClickOnce.h"
 #include "tests/game/events/core/CoreScenario.h"
 
 namespace vb::test {

@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "game/ads/AdsManager.h"
-#include "game/app/ButtonClickOnce.h"
 #include "game/audio/SFXPlayer.h"
 #include "platform/ads/LocalAdsService.h"
 #include "platform/log/Log.h"
 #include "platform/resources/Resources.h"
+#include "platform/ui/ButtonClickOnce.h"
 #include "platform/ui/Templates.h"
 
 namespace vb {

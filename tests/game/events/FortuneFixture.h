@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "game/app/ButtonClickOnce.h"
 #include "game/board/Board.h"
 #include "game/board/Tile.h"
 #include "game/events/PassThroughEventHandler.h"
 #include "platform/ads/LocalAdsService.h"
+#include "platform/ui/ButtonClickOnce.h"
 #include "tests/game/stage/StageFixture.h"
 
 namespace vb::test {

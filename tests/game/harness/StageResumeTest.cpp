@@ -8,12 +8,12 @@
 #include <nlohmann/json.hpp>
 
 #include "game/app/Game.h"
+#include "game/app/StageScene.h"
 #include "game/data/ContentLoader.h"
 #include "game/data/GameData.h"
 #include "game/harness/StageRun.h"
 #include "game/progress/UserDataManager.h"
 #include "game/stage/StageManager.h"
-#include "game/stage/StageScene.h"
 #include "platform/files/FaultyFileSystem.h"
 #include "platform/files/MemoryFileSystem.h"
 #include "platform/log/Log.h"

@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "game/app/Game.h"
+#include "game/app/StageScene.h"
 #include "game/data/ContentLoader.h"
 #include "game/data/GameData.h"
 #include "game/harness/SessionInvariants.h"
-#include "game/stage/StageScene.h"
 #include "platform/files/MemoryFileSystem.h"
 #include "tests/game/app/PackagedContent.h"
 

@@ -7,10 +7,10 @@
 #include <gtest/gtest.h>
 
 #include "game/app/Game.h"
+#include "game/app/StageScene.h"
 #include "game/board/Tile.h"
 #include "game/data/TileCase.h"
 #include "game/events/EventHandler.h"
-#include "game/stage/StageScene.h"
 #include "platform/files/RealFileSystem.h"
 #include "platform/log/Log.h"
 #include "tests/game/board/TestBoards.h"

@@ -4,9 +4,9 @@
 #include <map>
 
 #include "game/app/Game.h"
+#include "game/app/StageScene.h"
 #include "game/data/ContentLoader.h"
 #include "game/harness/StageRun.h"
-#include "game/stage/StageScene.h"
 #include "game/tutorial/TutorialAgent_Core.h"
 #include "game/tutorial/TutorialAgent_DV.h"
 #include "game/tutorial/TutorialAgent_Destiny.h"

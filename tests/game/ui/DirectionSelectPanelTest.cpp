@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include "game/app/ButtonClickOnce.h"
 #include "game/audio/SFXPlayer.h"
 #include "game/board/DestinyTile.h"
 #include "platform/log/Log.h"
 #include "platform/resources/Resources.h"
+#include "platform/ui/ButtonClickOnce.h"
 #include "platform/ui/Inspect.h"
 #include "platform/ui/Templates.h"
 

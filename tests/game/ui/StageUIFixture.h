@@ -6,10 +6,10 @@
 
 #include <gtest/gtest.h>
 
-#include "game/app/ButtonClickOnce.h"
 #include "game/events/BaseStagePanel.h"
 #include "game/ui/DirectionSelectPanel.h"
 #include "platform/audio/SilentAudioBackend.h"
+#include "platform/ui/ButtonClickOnce.h"
 #include "platform/ui/Inspect.h"
 #include "tests/game/stage/StageFixture.h"
 #include "tests/platform/audio/SoundFiles.h"

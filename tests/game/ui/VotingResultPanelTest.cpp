@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "game/app/ButtonClickOnce.h"
 #include "game/progress/SceneTags.h"
+#include "platform/ui/ButtonClickOnce.h"
 #include "tests/game/ui/StageUIFixture.h"
 
 namespace vb::test {

@@ -6,7 +6,6 @@
 
 #include "tests/game/events/SkipStylePanels.h"
 
-#include "game/app/ButtonClickOnce.h"
 #include "game/audio/SFXPlayer.h"
 #include "game/data/AllyBaseData.h"
 #include "game/data/StageData.h"
@@ -17,6 +16,7 @@
 #include "platform/clock/Scheduler.h"
 #include "platform/log/Log.h"
 #include "platform/resources/Resources.h"
+#include "platform/ui/ButtonClickOnce.h"
 #include "platform/ui/Inspect.h"
 #include "platform/ui/Templates.h"
 

@@ -5,9 +5,9 @@
 
 #include <gtest/gtest.h>
 
-#include "game/app/ButtonClickOnce.h"
 #include "game/data/GameDataManager.h"
 #include "platform/resources/Resources.h"
+#include "platform/ui/ButtonClickOnce.h"
 #include "platform/ui/Inspect.h"
 #include "platform/ui/Templates.h"
 

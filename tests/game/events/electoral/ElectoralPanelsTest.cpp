@@ -2,7 +2,6 @@
 
 #include "tests/game/events/SkipStylePanels.h"
 
-#include "game/app/ButtonClickOnce.h"
 #include "game/events/electoral/ElectoralTileUICtrl.h"
 #include "game/events/electoral/OccupyPanelCtrl.h"
 #include "game/events/electoral/OccupyTileEvent.h"
@@ -10,6 +9,7 @@
 #include "game/events/electoral/UpgradeTilePanelCtrl.h"
 #include "game/events/electoral/UpgradeViewCamera.h"
 #include "platform/resources/Resources.h"
+#include "platform/ui/ButtonClickOnce.h"
 #include "platform/ui/Inspect.h"
 #include "platform/ui/Templates.h"
 #include "tests/game/events/electoral/ElectoralFixture.h"

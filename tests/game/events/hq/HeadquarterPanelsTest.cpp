@@ -2,11 +2,11 @@
 
 #include "tests/game/events/SkipStylePanels.h"
 
-#include "game/app/ButtonClickOnce.h"
 #include "game/audio/SFXPlayer.h"
 #include "game/events/hq/RouteCompletePanelCtrl.h"
 #include "game/events/hq/UpgradeAbilityPanelCtrl.h"
 #include "platform/resources/Resources.h"
+#include "platform/ui/ButtonClickOnce.h"
 #include "platform/ui/Inspect.h"
 #include "platform/ui/Templates.h"
 #include "tests/game/events/electoral/ElectoralFixture.h"

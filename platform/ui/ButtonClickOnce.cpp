@@ -1,4 +1,4 @@
-#include "game/app/ButtonClickOnce.h"
+#include "platform/ui/ButtonClickOnce.h"
 
 namespace vb {
 

@@ -1,4 +1,4 @@
-#include "game/stage/StageScene.h"
+#include "game/app/StageScene.h"
 
 #include "game/abilities/BaseAbility.h"
 #include "game/abilities/StageStartingSkills.h"
