@@ -1,9 +1,19 @@
 #include "game/tutorial/TutorialDialogueManager.h"
 
+#include <array>
+
 #include "game/tutorial/TutorialActivity_Base.h"
 #include "platform/log/Log.h"
 
 namespace vb {
+
+namespace {
+
+// Seconds per typed unit of the slow, normal and fast text speeds: the lesson box types a
+// little quicker than the stories at each.
+constexpr std::array<float, 3> kPrintSpeeds{0.048f, 0.03f, 0.015f};
+
+}  // namespace
 
 thread_local TutorialDialogueManager* TutorialDialogueManager::self_ = nullptr;
 
@@ -28,6 +38,11 @@ TutorialDialogueManager::TutorialDialogueManager(Scheduler& scheduler, ui::Templ
 
 TutorialDialogueManager::~TutorialDialogueManager() {
     if (self_ == this) self_ = nullptr;
+}
+
+void TutorialDialogueManager::UseTextSpeed(PlayerSettings::TextSpeed speed) {
+    instant_ = speed == PlayerSettings::TextSpeed::Instant;
+    if (!instant_) printSpeed = kPrintSpeeds[static_cast<std::size_t>(speed)];
 }
 
 void TutorialDialogueManager::StartDialogue(const TutorialActivity_Base& activity) {
@@ -83,8 +98,9 @@ void TutorialDialogueManager::TypeNext() {
         FinishTyping();
         return;
     }
-    TextContent.text = std::string(typing_.Prefix(static_cast<std::size_t>(++charID)));
-    handles_.After(printSpeed, [this] { TypeNext(); });
+    charID = instant_ ? static_cast<int>(typing_.Length()) : charID + 1;
+    TextContent.text = std::string(typing_.Prefix(static_cast<std::size_t>(charID)));
+    handles_.After(instant_ ? 0 : printSpeed, [this] { TypeNext(); });
 }
 
 void TutorialDialogueManager::FinishTyping() {

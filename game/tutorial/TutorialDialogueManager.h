@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "game/progress/PlayerSettings.h"
 #include "platform/clock/HandleGroup.h"
 #include "platform/events/Event.h"
 #include "platform/text/Utf16Text.h"
@@ -41,6 +42,9 @@ class TutorialDialogueManager : public ui::View {
     float printSpeed = 0.03f;
     std::vector<std::string> _lines;
 
+    // Types at the speed the player chose; instant shows each line whole, going on as a
+    // typed line does once it is whole.
+    void UseTextSpeed(PlayerSettings::TextSpeed speed);
     void StartDialogue(const TutorialActivity_Base& activity);
     void Next();
     void ShowDialogue(bool show);
@@ -53,6 +57,7 @@ class TutorialDialogueManager : public ui::View {
 
     HandleGroup handles_;
     Utf16Text typing_{""};
+    bool instant_ = false;
     static thread_local TutorialDialogueManager* self_;
 };
 

@@ -61,6 +61,7 @@ TutorialManager::TutorialManager(Game& game, Tweener& tweener, const StageData* 
     TeachImage.SetActive(false);
     dialogue_ =
         std::make_unique<TutorialDialogueManager>(game.scheduler(), game.templates(), &root());
+    dialogue_->UseTextSpeed(game.playerSettings().Get().text_speed);
     ui::Canvas& box = dialogue_->root().Add<ui::Canvas>();
     box.overrideSorting = true;
     box.sortingOrder = kDialogueOrder;

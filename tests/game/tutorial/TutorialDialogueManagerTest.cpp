@@ -102,5 +102,34 @@ TEST_F(TutorialDialogueManagerTest, ATapOnABoxWaitingOnAnotherElementStaysOnTheB
     EXPECT_TRUE(User().SceneScrollDetect.activeSelf());
 }
 
+// The box types at the text speed of the player's settings; instant shows the line whole at
+// once and still goes on by itself after the last line, as a typed one does.
+TEST_F(TutorialDialogueManagerTest, TypesAtTheTextSpeedOfTheSettings) {
+    using Speed = PlayerSettings::TextSpeed;
+    std::vector<double> typing;
+    for (Speed speed : {Speed::Slow, Speed::Normal, Speed::Fast, Speed::Instant}) {
+        SCOPED_TRACE(static_cast<int>(speed));
+        auto v = game->playerSettings().Get();
+        v.text_speed = speed;
+        game->playerSettings().Set(v);
+        std::vector<std::string> errors;
+        scene.reset();
+        scene = StageScene::Create(*game, errors);
+        ASSERT_NE(scene, nullptr);
+        scene->userAutopilot().SetEnabled(false);
+        int ended = 0;
+        Subscription end = Box().OnDialogueEndedEvent.Subscribe([&] { ++ended; });
+        Start({"甲乙丙丁戊"});
+        EXPECT_EQ(BoxText(), speed == Speed::Instant ? "甲乙丙丁戊" : "甲");
+        EXPECT_EQ(ended, 0);
+        const double start = game->scheduler().Now();
+        ASSERT_TRUE(game->scheduler().RunUntil([&] { return ended == 1; }, 5, 0.001));
+        typing.push_back(game->scheduler().Now() - start);
+    }
+    EXPECT_GT(typing[0], typing[1]);
+    EXPECT_GT(typing[1], typing[2]);
+    EXPECT_GT(typing[2], typing[3]);
+}
+
 }  // namespace
 }  // namespace vb::test
