@@ -14,8 +14,8 @@ namespace {
 // The ability card's place among the input layer's components.
 constexpr std::size_t kAbilityCard = 8;
 
-// The player's choice of pace for the opponent's presses: a fast opponent presses in half
-// the time (a skipped turn goes at the skip speed anyway).
+// The player's choice of pace for the opponent's presses and steps: a fast opponent presses
+// and steps in half the time (a skipped turn goes at the skip speed anyway).
 float PaceFactor(PlayerSettings::OpponentPace pace) {
     return pace == PlayerSettings::OpponentPace::Fast ? 0.5f : 1.0f;
 }
@@ -34,6 +34,7 @@ OpponentAI::OpponentAI(Game& game, StageManager& sm, Board& board, const StageDa
     UICtrl.components[kAbilityCard] = &abilityCard;
     turnCtrl.SetInputLayer(&UICtrl);
     turnCtrl.moveCtrl.SetDirectionChoice(&selectDirectionCtrl);
+    turnCtrl.moveCtrl.SetPace(PaceFactor(game.playerSettings().Get().opponent_pace));
     turnCtrl.abilityCtrl.useAbilityEvent = &abilityCard.OnAbilityBtnClickedEvent;
     OfferAbilities();
     loaded_ = sm.OnSessionLoadedEvent.Subscribe([this] { AttachHandlers(true); });
@@ -45,6 +46,7 @@ OpponentAI::~OpponentAI() {
     UICtrl.components[kAbilityCard] = nullptr;
     AttachHandlers(false);
     turnCtrl_.moveCtrl.SetDirectionChoice(nullptr);
+    turnCtrl_.moveCtrl.SetPace(1);
     turnCtrl_.abilityCtrl.useAbilityEvent = nullptr;
     turnCtrl_.SetInputLayer(nullptr);
 }

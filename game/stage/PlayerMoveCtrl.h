@@ -73,7 +73,9 @@ class PlayerMoveCtrl {
     // Carries the piece to targetTile without steps; the way back is open afterwards.
     void Teleport(Tile* targetTile);
     // The opponent's skipped turn moves at 0.01 s a step.
-    void Skip(bool skip) { move_speed = skip ? kSkipSpeed : kNormalSpeed; }
+    void Skip(bool skip) { move_speed = skip ? kSkipSpeed : paced_speed_; }
+    // Steps not skipped take factor times the normal time (the opponent's pace).
+    void SetPace(float factor) { move_speed = paced_speed_ = kNormalSpeed * factor; }
 
     // Sets the piece on its current square at once (a stage that has just been loaded).
     void PlaceOnCurrentTile();
@@ -98,6 +100,7 @@ class PlayerMoveCtrl {
 
     BoardObject& piece_;
     Tweener& tweener_;
+    float paced_speed_ = kNormalSpeed;
     HandleGroup handles_;
     DirectionChoice* directionChoice_ = nullptr;
     std::array<bool, 4> _possible_next_tile{};

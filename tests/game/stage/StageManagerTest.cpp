@@ -7,6 +7,8 @@
 #include "game/ai/OpponentAI.h"
 #include "game/board/DragonValleyTile.h"
 #include "game/progress/SceneTags.h"
+#include "game/stage/PlayerMoveCtrl.h"
+#include "game/stage/PlayerTurnCtrl.h"
 #include "game/ui/StageUIManager.h"
 #include "game/ui/UserUICtrl.h"
 #include "tests/game/stage/StageFixture.h"
@@ -295,8 +297,9 @@ TEST(StageManagerTest, FirstStageBeginLessonRunsBeforeTheFirstTurn) {
 }
 
 }  // namespace
-// The settings' pace of the opponent: watched at its own pace, faster, or skipped from the
-// start of each of its turns (then there is no skip button to press).
+// The settings' pace of the opponent: watched at its own pace, faster (its presses and its
+// piece's steps), or skipped from the start of each of its turns (then there is no skip
+// button to press).
 TEST(StageManagerTest, TheOpponentsTurnGoesAtThePaceThePlayerChose) {
     using Pace = PlayerSettings::OpponentPace;
     std::vector<double> lengths;
@@ -312,10 +315,12 @@ TEST(StageManagerTest, TheOpponentsTurnGoesAtThePaceThePlayerChose) {
         f.scene->rollDice().SetMode(DiceMode::Fast);
         double started = -1, length = -1;
         bool skipShown = true;
+        float step = -1;
         f.SM().OnPlayersTurnEvent.Add([&](int who) {
             if (who != 1 || started >= 0) return;
             started = f.game->scheduler().Now();
             skipShown = f.scene->userUI().SkipBtn.node().activeSelf();
+            step = f.SM().GetPlayerTurnCtrl(1)->moveCtrl.move_speed;
         });
         f.SM().EndPlayersTurnEvent.Add([&](int who) {
             if (who == 1 && length < 0) length = f.game->scheduler().Now() - started;
@@ -326,6 +331,9 @@ TEST(StageManagerTest, TheOpponentsTurnGoesAtThePaceThePlayerChose) {
         const float speed = f.scene->opponentAI().UICtrl._original_clickBtnSpeed;
         EXPECT_FLOAT_EQ(speed, f.Stage()._opponent_ai._original_clickBtnSpeed *
                                    (pace == Pace::Fast ? 0.5f : 1.0f));
+        const float steps[] = {PlayerMoveCtrl::kNormalSpeed, PlayerMoveCtrl::kNormalSpeed / 2,
+                               PlayerMoveCtrl::kSkipSpeed};
+        EXPECT_FLOAT_EQ(step, steps[static_cast<int>(pace)]);
         lengths.push_back(length);
     }
     EXPECT_GT(lengths[0], lengths[1]);
