@@ -225,6 +225,7 @@ void GameWindow::Up(GestureTracker::PointerId id, Vector2 p) {
 
 void GameWindow::Render(ui::UIModel& model) {
     UpdateLetterbox();
+    if (textScale_) ui_.SetTextScale(textScale_());
     std::vector<FramePart> parts;
     parts.push_back({[this] {
                          const Vector2 size = letterbox_.pixelSize();

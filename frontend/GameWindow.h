@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -62,6 +63,8 @@ class GameWindow {
     TextCache& texts() { return texts_; }
     SpriteCache& sprites() { return sprites_; }
     UIRenderer& uiRenderer() { return ui_; }
+    // Asked at every frame for the texts' scale (the larger-text choice); none keeps it.
+    void SetTextScaleSource(std::function<float()> source) { textScale_ = std::move(source); }
     const char* rendererName() const;
 
   private:
@@ -94,6 +97,7 @@ class GameWindow {
     BoardRenderer board_;
     // Draws again only what changed since the last frame.
     FrameCompositor compositor_;
+    std::function<float()> textScale_;
     GestureTracker gestures_;
     CameraTouchFeed cameraFeed_;
     Letterbox letterbox_;

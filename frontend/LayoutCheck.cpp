@@ -136,18 +136,15 @@ void LayoutCheck::CheckText(const ui::DrawItem& item, std::vector<LayoutProblem>
     if (node.size().x <= 0 || node.size().y <= 0) return;
     const float scale = PixelScale(node);
     const auto placed = renderer_.PlaceText(node, scale);
+    if (!placed) return;
     const ui::Text& text = *node.Get<ui::Text>();
-    const auto line = renderer_.PlaceText("國", text.fontSize, text.bold, text.align, scale,
-                                          {-1e6f, -1e6f}, {1e6f, 1e6f}, text.face);
-    if (!placed || !line) return;
-    const float w = placed->max.x - placed->min.x, h = placed->max.y - placed->min.y;
-    const float lineHeight = line->max.y - line->min.y;
-    const float lines = std::max(1.0f, std::round(h / lineHeight));
-    const float ink = (lines - 1) * lineHeight + text.fontSize;
-    if (w <= node.size().x + kSlack && ink <= node.size().y + kSlack) return;
+    // At the size it is drawn, larger with the larger-text choice.
+    const float fontSize = static_cast<float>(placed->pixelSize) / scale;
+    const auto ink = renderer_.InkSize(*placed, fontSize, text.bold, text.face, scale);
+    if (!ink || (ink->x <= node.size().x + kSlack && ink->y <= node.size().y + kSlack)) return;
     out.push_back({"text-fit", node.Path(),
-                   fmt::format("\"{}\" needs {:.0f}x{:.0f} in a {:.0f}x{:.0f} box", text.text, w,
-                               ink, node.size().x, node.size().y)});
+                   fmt::format("\"{}\" needs {:.0f}x{:.0f} in a {:.0f}x{:.0f} box", text.text,
+                               ink->x, ink->y, node.size().x, node.size().y)});
 }
 
 void LayoutCheck::CheckCanvas(const ui::DrawItem& item, std::vector<LayoutProblem>& out) {

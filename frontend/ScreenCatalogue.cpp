@@ -17,6 +17,17 @@ ScreenCatalogue::ScreenCatalogue(GameWindow& window, ui::UIModel& model, std::st
       check_(window.uiRenderer(), window.sprites(), window.letterbox()) {}
 
 bool ScreenCatalogue::Capture(const std::string& state) {
+    UIRenderer& texts = window_.uiRenderer();
+    const float scale = texts.TextScale();
+    texts.SetTextScale(1);
+    bool ok = CaptureAs(state);
+    texts.SetTextScale(UIRenderer::kLargeText);
+    ok = ok && CaptureAs(state + "-large-text");
+    texts.SetTextScale(scale);
+    return ok;
+}
+
+bool ScreenCatalogue::CaptureAs(const std::string& state) {
     window_.Render(model_);
     const FramePixels shot = window_.ReadPixels();
     if (shot.argb.empty() || !shot.SavePng(fmt::format("{}/{}.png", dir_, state))) return false;

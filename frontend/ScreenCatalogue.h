@@ -24,7 +24,8 @@ class ScreenCatalogue {
 
     ScreenCatalogue(GameWindow& window, ui::UIModel& model, std::string dir);
 
-    // Draws the screen as it stands into DIR/<state>.png and checks it.
+    // Draws the screen as it stands into DIR/<state>.png and checks it, then again with the
+    // larger text as <state>-large-text.
     bool Capture(const std::string& state);
     // Draws the screen as the frame'th of a strip of frames; the last one writes the strip,
     // the frames side by side with their times, as DIR/<name>.png.
@@ -42,6 +43,7 @@ class ScreenCatalogue {
     std::map<std::string, int> CountByRule() const;
 
   private:
+    bool CaptureAs(const std::string& state);
     std::vector<LayoutProblem> CheckContrast();
 
     GameWindow& window_;

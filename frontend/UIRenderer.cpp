@@ -137,10 +137,9 @@ void UIRenderer::DrawNode(const ui::DrawItem& item, const ui::Affine2D& canvas) 
         DrawImage(node, *image, item.alpha, toPixels, pixelScale);
     }
     if (const auto* text = node.Get<ui::Text>(); text && text->enabled) {
-        const Vector2 half{node.size().x / 2, node.size().y / 2};
-        DrawText(text->text, text->fontSize, text->bold, text->align,
-                 WithAlpha(text->color, item.alpha), toPixels, pixelScale, {-half.x, -half.y}, half,
-                 text->face);
+        const ui::Color color = WithAlpha(text->color, item.alpha);
+        if (const auto placed = color.a > 0 ? PlaceText(node, pixelScale) : std::nullopt)
+            DrawPlaced(text->text, *placed, color, toPixels);
     }
 }
 
@@ -224,12 +223,16 @@ void UIRenderer::DrawText(std::string_view text, float fontSize, bool bold, ui::
                           ui::Color color, const ui::Affine2D& toPixels, float pixelScale,
                           Vector2 min, Vector2 max, ui::TextFace face) {
     if (color.a <= 0) return;
-    const auto placed = PlaceText(text, fontSize, bold, align, pixelScale, min, max, face);
-    if (!placed) return;
+    if (const auto placed = PlaceText(text, fontSize, bold, align, pixelScale, min, max, face))
+        DrawPlaced(text, *placed, color, toPixels);
+}
+
+void UIRenderer::DrawPlaced(std::string_view text, const PlacedText& placed, ui::Color color,
+                            const ui::Affine2D& toPixels) {
     // Textures come and go with their texts: the words are what a frame's digest compares.
-    painter_.Note(text, static_cast<float>(placed->pixelSize));
-    painter_.Texture(placed->texture->texture,
-                     Painter::RectQuad(toPixels, placed->min, placed->max), {}, color);
+    painter_.Note(text, static_cast<float>(placed.pixelSize));
+    painter_.Texture(placed.texture->texture, Painter::RectQuad(toPixels, placed.min, placed.max),
+                     {}, color);
 }
 
 std::optional<UIRenderer::PlacedText> UIRenderer::PlaceText(std::string_view text, float fontSize,
@@ -257,8 +260,33 @@ std::optional<UIRenderer::PlacedText> UIRenderer::PlaceText(const ui::Node& node
     const auto* text = node.Get<ui::Text>();
     if (!text || !text->enabled) return std::nullopt;
     const Vector2 half{node.size().x / 2, node.size().y / 2};
-    return PlaceText(text->text, text->fontSize, text->bold, text->align, pixelScale,
-                     {-half.x, -half.y}, half, text->face);
+    auto place = [&](float factor) {
+        return PlaceText(text->text, text->fontSize * factor, text->bold, text->align, pixelScale,
+                         {-half.x, -half.y}, half, text->face);
+    };
+    // From the larger size down in steps of a twentieth, the first whose ink its box holds.
+    constexpr float kStep = 0.05f, kSlack = 1;
+    const bool sized = node.size().x > 0 && node.size().y > 0;
+    for (float factor = textScale_; factor > 1 + kStep / 2; factor -= kStep) {
+        auto placed = place(factor);
+        if (!placed) continue;
+        const auto ink =
+            InkSize(*placed, text->fontSize * factor, text->bold, text->face, pixelScale);
+        if (!sized || (ink && ink->x <= node.size().x + kSlack && ink->y <= node.size().y + kSlack))
+            return placed;
+    }
+    return place(1);
+}
+
+std::optional<Vector2> UIRenderer::InkSize(const PlacedText& placed, float fontSize, bool bold,
+                                           ui::TextFace face, float pixelScale) {
+    const auto line = PlaceText("國", fontSize, bold, ui::TextAlign::Center, pixelScale,
+                                {-1e6f, -1e6f}, {1e6f, 1e6f}, face);
+    if (!line) return std::nullopt;
+    const float h = placed.max.y - placed.min.y;
+    const float lineHeight = line->max.y - line->min.y;
+    const float lines = std::max(1.0f, std::round(h / lineHeight));
+    return Vector2{placed.max.x - placed.min.x, (lines - 1) * lineHeight + fontSize};
 }
 
 }  // namespace vb

@@ -58,7 +58,20 @@ class UIRenderer {
     // Pixels per local unit of a map (its mean stretch).
     static float StretchOf(const ui::Affine2D& m);
 
+    // The larger-text choice: every node's text drawn this much larger where its box holds
+    // it; one that would not fit takes the largest size between that fits, down to its own.
+    static constexpr float kLargeText = 1.25f;
+    void SetTextScale(float scale) { textScale_ = scale; }
+    float TextScale() const { return textScale_; }
+    // The room a placed text's ink takes: its block's width and its lines' glyphs (the
+    // font's spacing above and below a line may stick out of a box). None when no line of
+    // that font can be placed.
+    std::optional<Vector2> InkSize(const PlacedText& placed, float fontSize, bool bold,
+                                   ui::TextFace face, float pixelScale);
+
   private:
+    void DrawPlaced(std::string_view text, const PlacedText& placed, ui::Color color,
+                    const ui::Affine2D& toPixels);
     void DrawItem(const ui::DrawItem& item, const ui::Affine2D& canvas);
     // A node's map to pixels, with the sink of the button held down.
     ui::Affine2D ToPixels(const ui::Node& node, const ui::Affine2D& canvas) const;
@@ -79,6 +92,7 @@ class UIRenderer {
     SpriteCache& sprites_;
     // The button held down this frame, or none.
     const ui::Node* pressed_ = nullptr;
+    float textScale_ = 1;
 };
 
 }  // namespace vb

@@ -97,6 +97,9 @@ int Run(const vb::WindowOptions& o) {
         game.sfx().SetBackend(nullptr);
         return code;
     }
+    window->SetTextScaleSource([&game] {
+        return game.playerSettings().Get().large_text ? vb::UIRenderer::kLargeText : 1.0f;
+    });
     vb::SceneHost host(game, game.ui(), *window, o.autoplay);
     host.EnableHardOpponent(data, seed, WallSeconds, o.hardOpponent);
     host.StartFirstScene(o.scene);

@@ -12,8 +12,8 @@ namespace {
 
 using Values = PlayerSettings::Values;
 
-constexpr std::array<const char*, 5> kChoiceRows{"TextSpeed", "AutoAdvance", "AutoDelay",
-                                                 "OpponentPace", "OpponentLevel"};
+constexpr std::array<const char*, 6> kChoiceRows{"TextSpeed",    "AutoAdvance",   "AutoDelay",
+                                                 "OpponentPace", "OpponentLevel", "LargeText"};
 constexpr std::array<const char*, 4> kTextSpeeds{"慢", "普通", "快", "立即"};
 constexpr std::array<const char*, 3> kPaces{"觀看", "加快", "略過"};
 constexpr std::array<const char*, 2> kLevels{"普通", "困難"};
@@ -103,6 +103,9 @@ void SettingsCtrl::StepChoice(Choice choice, int by) {
         case OPPONENT_LEVEL:
             v.opponent_level = Stepped(v.opponent_level, by, kLevels.size());
             break;
+        case LARGE_TEXT:
+            v.large_text = by > 0;
+            break;
     }
     game_.playerSettings().Set(v);
     ShowChoices();
@@ -115,6 +118,7 @@ void SettingsCtrl::ShowChoices() {
     ChoiceValue[AUTO_DELAY]->text = fmt::format("{:.1f} 秒", v.auto_delay / 10.0);
     ChoiceValue[OPPONENT_PACE]->text = kPaces[static_cast<std::size_t>(v.opponent_pace)];
     ChoiceValue[OPPONENT_LEVEL]->text = kLevels[static_cast<std::size_t>(v.opponent_level)];
+    ChoiceValue[LARGE_TEXT]->text = v.large_text ? "開啟" : "關閉";
 }
 
 void SettingsCtrl::AskReplayTutorial() {

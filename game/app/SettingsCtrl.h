@@ -24,7 +24,7 @@ class SettingsCtrl : public ui::View {
     static constexpr const char* kTemplate = "StageSelect/Settings";
 
     // A row of a choice with buttons for the one before and after it.
-    enum Choice { TEXT_SPEED, AUTO_ADVANCE, AUTO_DELAY, OPPONENT_PACE, OPPONENT_LEVEL };
+    enum Choice { TEXT_SPEED, AUTO_ADVANCE, AUTO_DELAY, OPPONENT_PACE, OPPONENT_LEVEL, LARGE_TEXT };
 
     // settingsBtn (none: no way to open it) opens the panel; url is the link's address.
     SettingsCtrl(Game& game, ui::Node& parent, ui::Node* settingsBtn, std::string url);
@@ -52,7 +52,7 @@ class SettingsCtrl : public ui::View {
     // The percentage shown beside each volume's buttons.
     std::array<ui::Text*, 3> VolumeValue{};
     // The value shown in each choice's row.
-    std::array<ui::Text*, 5> ChoiceValue{};
+    std::array<ui::Text*, 6> ChoiceValue{};
     ui::Button& TutorialBtn;
     ui::Node& TutorialNote;
     ui::Node& TutorialConfirm;

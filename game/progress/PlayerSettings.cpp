@@ -115,6 +115,7 @@ std::string PlayerSettings::Encode() const {
     doc["auto_delay"] = values_.auto_delay;
     doc["opponent_pace"] = kPaces[static_cast<std::size_t>(values_.opponent_pace)];
     doc["opponent_level"] = kLevels[static_cast<std::size_t>(values_.opponent_level)];
+    doc["large_text"] = values_.large_text;
     return doc.dump(1) + "\n";
 }
 
@@ -129,6 +130,7 @@ std::string PlayerSettings::Decode(std::string_view text) {
         problem = ReadNumber(doc, "auto_delay", kMinAutoDelay, kMaxAutoDelay, read.auto_delay);
     if (problem.empty()) problem = ReadChoice(doc, "opponent_pace", kPaces, read.opponent_pace);
     if (problem.empty()) problem = ReadChoice(doc, "opponent_level", kLevels, read.opponent_level);
+    if (problem.empty()) problem = ReadFlag(doc, "large_text", read.large_text);
     if (problem.empty()) values_ = read;
     return problem;
 }

@@ -10,9 +10,9 @@ class FileSystem;
 
 // The player's own choices, kept together in one file of ours beside the saves: the three
 // volumes, how fast story lines are typed, whether stories advance by themselves and after
-// how long, how the opponent's turn is shown and how strong the opponent plays. Every change
-// rewrites the whole file crash-safely; a damaged file is moved aside with a warning and the
-// choices are the defaults.
+// how long, how the opponent's turn is shown, how strong the opponent plays and whether texts
+// are drawn larger. Every change rewrites the whole file crash-safely; a damaged file is moved
+// aside with a warning and the choices are the defaults.
 class PlayerSettings {
   public:
     static constexpr std::string_view kFile = "PlayerSettings.json";
@@ -36,6 +36,8 @@ class PlayerSettings {
         int auto_delay = 15;
         OpponentPace opponent_pace = OpponentPace::Watch;
         OpponentLevel opponent_level = OpponentLevel::Normal;
+        // Every text a quarter larger where its box has room.
+        bool large_text = false;
         bool operator==(const Values&) const = default;
     };
 

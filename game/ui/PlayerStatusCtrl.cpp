@@ -154,9 +154,11 @@ void PlayerStatusCtrl::SetAbilityNames() {
     for (int i = 0; i < PM->GetAbilityCount(); ++i) {
         std::shared_ptr<ui::Node> line = templates_.Instantiate(kAbilityNameTemplate);
         if (line == nullptr) line = ui::Node::Create("AbilityName");
-        // Side by side across the root, as a horizontal layout would place them.
+        // Side by side across the root, as a horizontal layout would place them, each in its
+        // share less a gap, so larger text keeps the names apart.
+        constexpr float kGap = 10;
         const float width = AbilityNames_Root.size().x / static_cast<float>(PM->GetAbilityCount());
-        line->SetSize({width, line->size().y});
+        line->SetSize({width - kGap, line->size().y});
         line->SetPosition(
             {width * (static_cast<float>(i) + 0.5f) - AbilityNames_Root.size().x / 2, 0});
         ui::Text& text = AbilityNames_Root.AddChild(std::move(line))->Add<ui::Text>();

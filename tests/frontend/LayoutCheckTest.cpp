@@ -1,4 +1,5 @@
 #include "frontend/LayoutCheck.h"
+#include "frontend/UIRenderer.h"
 
 #include <gtest/gtest.h>
 
@@ -100,6 +101,24 @@ TEST_F(LayoutCheckTest, ContrastNeedsFourAndAHalfToOneAndThreeForLargeText) {
     EXPECT_EQ(Contrast(0xFFFFFF), std::vector<std::string>{"contrast Root/Small"});
     EXPECT_NEAR(LayoutCheck::ContrastRatio(0x000000, 0xFFFFFF), 21, 1e-9);
     EXPECT_NEAR(LayoutCheck::ContrastRatio(0x777777, 0xFFFFFF), 4.48, 0.01);
+}
+
+// The larger-text choice grows a text as far as its box holds it, never past it.
+TEST_F(LayoutCheckTest, LargerTextGrowsWhereItsBoxHasRoomAndStaysInsideItsBox) {
+    Label(root, "Roomy", "選區核心", {600, 100}, {0, 0, 0, 1}, 40).SetPosition({0, 200});
+    Label(root, "Tight", "選區核心", {180, 60}, {0, 0, 0, 1}, 40).SetPosition({0, 0});
+    Label(root, "Full", "選區核心", {160, 44}, {0, 0, 0, 1}, 40).SetPosition({0, -200});
+    auto size = [&](const char* name) {
+        const ui::Node& node = *root.Find(name);
+        return target.ui->PlaceText(node, 1)->pixelSize;
+    };
+    const int before = size("Tight");
+    target.ui->SetTextScale(vb::UIRenderer::kLargeText);
+    EXPECT_EQ(Check(), std::vector<std::string>{});
+    EXPECT_NEAR(size("Roomy"), before * vb::UIRenderer::kLargeText, 1);
+    EXPECT_GT(size("Tight"), before);
+    EXPECT_LT(size("Tight"), before * vb::UIRenderer::kLargeText - 1);
+    EXPECT_EQ(size("Full"), before);
 }
 
 }  // namespace

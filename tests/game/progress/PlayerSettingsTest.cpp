@@ -25,6 +25,7 @@ Values Changed() {
     v.auto_delay = 30;
     v.opponent_pace = PlayerSettings::OpponentPace::Skip;
     v.opponent_level = PlayerSettings::OpponentLevel::Hard;
+    v.large_text = true;
     return v;
 }
 

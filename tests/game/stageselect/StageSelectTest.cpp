@@ -255,6 +255,7 @@ TEST_F(StageSelectTest, TheSettingsStepEachChoiceWithinItsEndsAndKeepItForTheNex
         {"AutoDelay", SettingsCtrl::AUTO_DELAY, "1.5 秒", 20, "5.0 秒", "4.5 秒"},
         {"OpponentPace", SettingsCtrl::OPPONENT_PACE, "觀看", 4, "略過", "加快"},
         {"OpponentLevel", SettingsCtrl::OPPONENT_LEVEL, "普通", 3, "困難", "普通"},
+        {"LargeText", SettingsCtrl::LARGE_TEXT, "關閉", 2, "開啟", "關閉"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(settings.ChoiceValue[c.choice]->text, c.first) << c.row;
@@ -264,11 +265,13 @@ TEST_F(StageSelectTest, TheSettingsStepEachChoiceWithinItsEndsAndKeepItForTheNex
         EXPECT_EQ(settings.ChoiceValue[c.choice]->text, c.back_one) << c.row;
     }
     press("OpponentLevel", "Plus", 1);
+    press("LargeText", "Plus", 1);
     PlayerSettings next(f.game->files(), f.game->gameData()._data_folder);
     next.Load();
     EXPECT_EQ(next.Get(), f.game->playerSettings().Get());
     EXPECT_EQ(next.GetOpponentLevel(), PlayerSettings::OpponentLevel::Hard);
     EXPECT_EQ(next.Get().text_speed, PlayerSettings::TextSpeed::Fast);
+    EXPECT_TRUE(next.Get().large_text);
 }
 
 TEST_F(StageSelectTest, ReplayingTheTutorialAsksFirstThenForgetsEveryLessonInTheSavedProgress) {
