@@ -1,8 +1,5 @@
 #pragma once
 
-#include <typeinfo>
-#include <vector>
-
 #include "game/ai/OpponentAI_CoreOptions.h"
 #include "game/ai/OpponentAI_DVOptions.h"
 #include "game/ai/OpponentAI_DestinyOptions.h"
@@ -16,14 +13,7 @@
 namespace vb {
 
 class Board;
-class CoreTileEventHandler;
-class DestinyTileEventHandler;
-class DragonValleyEventHandler;
-class ElectoralTileEventHandler;
-class EventHandler;
 class Game;
-class HeadquarterEventHandler;
-class SupervisorEventHandler;
 class PlayerSessionDataManager;
 class StageData;
 
@@ -52,22 +42,7 @@ class DecisionComponents {
     void SetChoices(OpponentChoices* choices);
 
   private:
-    // One square's handler as each kind it is (null where it is not), worked out once per
-    // handler: the sides take the handlers over at every turn.
-    struct TypedHandler {
-        explicit TypedHandler(EventHandler* handler = nullptr);
-        EventHandler* handler;
-        const std::type_info* type;
-        ElectoralTileEventHandler* electoral;
-        CoreTileEventHandler* core;
-        HeadquarterEventHandler* hq;
-        DestinyTileEventHandler* destiny;
-        SupervisorEventHandler* supervisor;
-        DragonValleyEventHandler* dv;
-    };
-
     Board& board_;
-    std::vector<TypedHandler> typed_;  // per square, in board order
 };
 
 }  // namespace vb

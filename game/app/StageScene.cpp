@@ -107,7 +107,7 @@ StageScene::StageScene(Game& game, const StageData& stage, std::unique_ptr<Board
     stageUI_->OnEnable(*stageManager_);
     userUI_->OnEnable(*stageManager_);
     abilityPanel_->OnEnable(*stageManager_);
-    campaignTiles_->Enable(*stageManager_, stageUI_.get(), stageEffects_.get());
+    campaignTiles_->Enable(*stageManager_, screenAnswers_->All(), stageEffects_.get());
     for (auto& pm : PM_)
         stageEffects_->FollowPasses(*pm);
     squareReactions_->Enable(*stageManager_, campaignTiles_->electoral().notifications,
@@ -117,7 +117,7 @@ StageScene::StageScene(Game& game, const StageData& stage, std::unique_ptr<Board
     turnLogWriter_->Enable(*stageManager_);
     userUI_->OnTurnLogBtnClicked.Add([this] { stageUI_->ShowTurnLog(turnLog_); });
     allyFigures_->Enable(*stageManager_, campaignTiles_->cores());
-    fortuneTiles_->Enable(*stageManager_, stageUI_.get());
+    fortuneTiles_->Enable(*stageManager_, screenAnswers_->All());
     tutorial_->OnEnable(*stageManager_, *board_);
     cameras_->OnEnable(*stageManager_, {pieces_[0].get(), pieces_[1].get()}, *userUI_);
     for (auto& box : status_)
@@ -138,6 +138,7 @@ StageScene::StageScene(Game& game, const StageData& stage, std::unique_ptr<Board
 // The stage screen and the user's controls, wired to the pieces.
 void StageScene::MakeStageUI(Game& game) {
     stageUI_ = std::make_unique<StageUIManager>(game, *stageSession_);
+    screenAnswers_ = std::make_unique<ScreenAnswers>(*stageUI_);
     userUI_ = std::make_unique<UserUICtrl>(game.scheduler(), game.templates(), *stageUI_,
                                            *turnCtrl_[0], game.userData(), &game.ui());
     stageUI_->userUI = userUI_.get();

@@ -38,6 +38,7 @@
 #include "game/ui/CountdownCtrl.h"
 #include "game/ui/PlayerDirectionUICtrl.h"
 #include "game/ui/PlayerStatusCtrl.h"
+#include "game/ui/ScreenAnswers.h"
 #include "game/ui/SquareReactions.h"
 #include "game/ui/StageUIManager.h"
 #include "game/ui/StepsPlateCtrl.h"
@@ -143,6 +144,7 @@ class StageScene {
     std::unique_ptr<StageStoryHandler> storyHandler_;
     std::unique_ptr<TutorialManager> tutorial_;
     std::unique_ptr<StageUIManager> stageUI_;
+    std::unique_ptr<ScreenAnswers> screenAnswers_;
     std::unique_ptr<UserUICtrl> userUI_;
     std::unique_ptr<AbilityPanelCtrl> abilityPanel_;
     std::array<std::unique_ptr<PlayerDirectionUICtrl>, 2> directionUI_;

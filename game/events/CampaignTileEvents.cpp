@@ -21,10 +21,11 @@ CampaignTileEvents::CampaignTileEvents(Board& board, const StageData& stage, con
 
 CampaignTileEvents::~CampaignTileEvents() = default;
 
-void CampaignTileEvents::Enable(StageManager& sm, StageUIManager* ui, StageEffectManager* effects) {
-    electoral_.Enable(sm, ui, effects);
-    cores_.Enable(sm, ui);
-    if (hq_ != nullptr) hq_->Enable(sm, ui);
+void CampaignTileEvents::Enable(StageManager& sm, const SquareAnswers& screen,
+                                StageEffectManager* effects) {
+    electoral_.Enable(sm, screen, effects);
+    cores_.Enable(sm, screen);
+    if (hq_ != nullptr) hq_->Enable(sm, screen);
 }
 
 void CampaignTileEvents::Disable() {

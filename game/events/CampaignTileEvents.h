@@ -14,7 +14,7 @@ class StageData;
 class StageEffectManager;
 class StageManager;
 class StageSessionDataManager;
-class StageUIManager;
+struct SquareAnswers;
 
 // The campaign's squares of a stage scene, vote banks, district cores and the headquarters:
 // gives each its handler and attaches everything to the stage, the stage screen and the
@@ -29,8 +29,9 @@ class CampaignTileEvents {
     CampaignTileEvents(const CampaignTileEvents&) = delete;
     CampaignTileEvents& operator=(const CampaignTileEvents&) = delete;
 
-    // Everything attaches itself at the next session load; ui and effects may be none.
-    void Enable(StageManager& sm, StageUIManager* ui, StageEffectManager* effects);
+    // Everything attaches itself at the next session load, answered by the screen's answers;
+    // effects may be none.
+    void Enable(StageManager& sm, const SquareAnswers& screen, StageEffectManager* effects);
     void Disable();
 
     ElectoralTileSet& electoral() { return electoral_; }

@@ -12,6 +12,8 @@ EventHandler::~EventHandler() {
 void EventHandler::DoEvent(StageManager*, PlayerSessionDataManager*, PlayerSessionDataManager*,
                            const std::vector<std::string>*) {}
 
+void EventHandler::Enable(StageManager&, const SquareAnswers&) {}
+
 void EventHandler::EndEvent() {
     if (StageManager* sm = StageManager::self()) sm->OnTileEventEnded(false);
 }

@@ -31,15 +31,16 @@ FortuneTileEvents::FortuneTileEvents(Board& board, Random& random) : board_(boar
     }
 }
 
-void FortuneTileEvents::Enable(StageManager& sm, StageUIManager* ui) {
+void FortuneTileEvents::Enable(StageManager& sm, const SquareAnswers& screen) {
     for (const auto& tile : board_.Tiles()) {
-        EventHandler* handler = tile->GetEventHandler();
-        if (auto* destiny = dynamic_cast<DestinyTileEventHandler*>(handler)) {
-            destiny->Enable(sm, ui);
-        } else if (auto* supervisor = dynamic_cast<SupervisorEventHandler*>(handler)) {
-            supervisor->Enable(sm, ui);
-        } else if (auto* valley = dynamic_cast<DragonValleyEventHandler*>(handler)) {
-            valley->Enable(sm, ui);
+        switch (tile->GetTileType()) {
+            case TileType::DESTINY:
+            case TileType::SUPERVISOR:
+            case TileType::DRAGONVALLEY:
+                if (EventHandler* handler = tile->GetEventHandler()) handler->Enable(sm, screen);
+                break;
+            default:
+                break;
         }
     }
 }

@@ -5,7 +5,7 @@ namespace vb {
 class Board;
 class Random;
 class StageManager;
-class StageUIManager;
+struct SquareAnswers;
 
 // The squares of fortune of a stage scene, destiny, supervisor and dragon valley: gives each
 // its handler and attaches the handlers to the stage.
@@ -14,8 +14,9 @@ class FortuneTileEvents {
     // random draws the destiny events and results.
     FortuneTileEvents(Board& board, Random& random);
 
-    // Every handler listens for the session load and answers through ui (none: no panels).
-    void Enable(StageManager& sm, StageUIManager* ui);
+    // Every handler listens for the session load and answers through the screen's answers
+    // (none: no panels).
+    void Enable(StageManager& sm, const SquareAnswers& screen);
 
   private:
     Board& board_;

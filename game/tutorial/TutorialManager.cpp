@@ -5,11 +5,8 @@
 #include "game/app/Game.h"
 #include "game/board/Board.h"
 #include "game/board/Tile.h"
-#include "game/events/core/CoreTileEventHandler.h"
-#include "game/events/destiny/DestinyTileEventHandler.h"
-#include "game/events/dragonvalley/DragonValleyEventHandler.h"
-#include "game/events/electoral/ElectoralTileEventHandler.h"
-#include "game/events/hq/HeadquarterEventHandler.h"
+#include "game/events/EventHandler.h"
+#include "game/events/SquareAnswers.h"
 #include "game/stage/StageManager.h"
 #include "game/tutorial/TutorialActivity_Base.h"
 #include "game/tutorial/TutorialAgent_Ability.h"
@@ -89,20 +86,11 @@ void TutorialManager::OnEnable(StageManager& sm, Board& board) {
 }
 
 void TutorialManager::AttachAgents(Board& board) {
-    for (const auto& tile : board.Tiles()) {
-        EventHandler* handler = tile->GetEventHandler();
-        if (auto* e = dynamic_cast<ElectoralTileEventHandler*>(handler)) {
-            e->SetTutorialAgent(electoral_.get());
-        } else if (auto* c = dynamic_cast<CoreTileEventHandler*>(handler)) {
-            c->SetTutorialAgent(core_.get());
-        } else if (auto* h = dynamic_cast<HeadquarterEventHandler*>(handler)) {
-            h->SetTutorialAgent(hq_.get());
-        } else if (auto* d = dynamic_cast<DestinyTileEventHandler*>(handler)) {
-            d->SetTutorialAgent(destiny_.get());
-        } else if (auto* v = dynamic_cast<DragonValleyEventHandler*>(handler)) {
-            v->SetTutorialAgent(dv_.get());
-        }
-    }
+    // There is no lesson on the supervisor's square.
+    const SquareAnswers agents{electoral_.get(), core_.get(), hq_.get(),
+                               destiny_.get(),   nullptr,     dv_.get()};
+    for (const auto& tile : board.Tiles())
+        if (EventHandler* handler = tile->GetEventHandler()) handler->AttachTutorial(agents);
 }
 
 bool TutorialManager::CheckTutorialRecord(TutorialType type) const {

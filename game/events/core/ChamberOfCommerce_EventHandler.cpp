@@ -3,7 +3,6 @@
 #include "game/events/core/CoreTileAskListener.h"
 #include "game/events/core/SellCrystalEvent.h"
 #include "game/stage/PlayerSessionDataManager.h"
-#include "game/ui/StageUIManager.h"
 
 namespace vb {
 
@@ -25,18 +24,9 @@ int ChamberOfCommerce_EventHandler::SellCrystal() {
     return SellCrystalEvent::SellCrystal(*P_, stage_, crystal_num);
 }
 
-void ChamberOfCommerce_EventHandler::SubscribePanels(StageUIManager& ui,
-                                                     std::vector<Subscription>& into) {
-    CoreTileEventHandler::SubscribePanels(ui, into);
-    into.push_back(
-        OnSellCrystalEvent.Subscribe([&ui](ChamberOfCommerce_EventHandler* eh, int num, int money) {
-            ui.ShowSellCrystalPanel(eh, num, money);
-        }));
-}
-
-void ChamberOfCommerce_EventHandler::ListenDecider(CoreTileAskListener& listener,
-                                                   std::vector<Subscription>& into) {
-    CoreTileEventHandler::ListenDecider(listener, into);
+void ChamberOfCommerce_EventHandler::ListenAsks(CoreTileAskListener& listener,
+                                                std::vector<Subscription>& into) {
+    CoreTileEventHandler::ListenAsks(listener, into);
     into.push_back(OnSellCrystalEvent.Subscribe(
         [&listener](ChamberOfCommerce_EventHandler* eh, int num, int money) {
             listener.SellCrytsal(eh, num, money);

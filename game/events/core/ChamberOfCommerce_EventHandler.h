@@ -22,8 +22,7 @@ class ChamberOfCommerce_EventHandler : public CoreTileEventHandler {
     int SellCrystal();
 
   protected:
-    void SubscribePanels(StageUIManager& ui, std::vector<Subscription>& into) override;
-    void ListenDecider(CoreTileAskListener& listener, std::vector<Subscription>& into) override;
+    void ListenAsks(CoreTileAskListener& listener, std::vector<Subscription>& into) override;
 };
 
 }  // namespace vb

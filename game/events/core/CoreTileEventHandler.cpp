@@ -3,6 +3,7 @@
 #include "game/board/CoreTile.h"
 #include "game/board/ElectoralTile.h"
 #include "game/data/AllyBaseData.h"
+#include "game/events/SquareAnswers.h"
 #include "game/events/core/CoreGetBonusEvent.h"
 #include "game/events/core/CoreGetSubsidyEvent.h"
 #include "game/events/core/CoreTileAskListener.h"
@@ -11,7 +12,6 @@
 #include "game/events/electoral/UpgradeTileEvent.h"
 #include "game/stage/PlayerSessionDataManager.h"
 #include "game/stage/StageManager.h"
-#include "game/ui/StageUIManager.h"
 #include "platform/log/Log.h"
 
 namespace vb {
@@ -31,8 +31,16 @@ CoreTileEventHandler::~CoreTileEventHandler() = default;
 
 // Attaching to the stage.
 
-void CoreTileEventHandler::Enable(StageManager& sm, StageUIManager* ui) {
-    ui_ = ui;
+void CoreTileEventHandler::AttachOpponent(const SquareAnswers& answers) {
+    SetOpponentAI(answers.core);
+}
+
+void CoreTileEventHandler::AttachTutorial(const SquareAnswers& answers) {
+    SetTutorialAgent(answers.core);
+}
+
+void CoreTileEventHandler::Enable(StageManager& sm, const SquareAnswers& screen) {
+    screen_ = screen.core;
     loaded_ = sm.OnSessionLoadedEvent.Subscribe([this] { OnSessionLoaded(); });
 }
 
@@ -44,23 +52,13 @@ void CoreTileEventHandler::Disable() {
 void CoreTileEventHandler::OnSessionLoaded() {
     tile.SetupRegionElectoralTiles_CP(stage_);
     panels_.clear();
-    if (ui_ != nullptr) SubscribePanels(*ui_, panels_);
+    if (screen_ != nullptr) ListenAsks(*screen_, panels_);
 }
 
-void CoreTileEventHandler::SubscribePanels(StageUIManager& ui, std::vector<Subscription>& into) {
-    into.push_back(OnRecordRouteEvent.Subscribe(
-        [&ui](CoreTileEventHandler* eh, const std::string& coreName, int subsidy) {
-            ui.ShowRouteRecordPanel(eh, coreName, subsidy);
-        }));
-    into.push_back(StayAtCoreTileEvent.Subscribe(
-        [&ui](CoreTileEventHandler* eh, bool canUpgrade, const AllyBaseData* a,
-              AllianceStatus status) { ui.ShowCoreTilePanel(eh, canUpgrade, a, status); }));
-}
+// Who answers.
 
-// Deciders.
-
-void CoreTileEventHandler::ListenDecider(CoreTileAskListener& listener,
-                                         std::vector<Subscription>& into) {
+void CoreTileEventHandler::ListenAsks(CoreTileAskListener& listener,
+                                      std::vector<Subscription>& into) {
     into.push_back(OnRecordRouteEvent.Subscribe(
         [&listener](CoreTileEventHandler* eh, const std::string& coreName, int subsidy) {
             listener.Confirm_RouteRecord(eh, coreName, subsidy);
@@ -75,7 +73,7 @@ void CoreTileEventHandler::ListenDecider(CoreTileAskListener& listener,
 void CoreTileEventHandler::Listen(std::vector<Subscription>& into, CoreTileAskListener* listener,
                                   bool setup) {
     into.clear();
-    if (setup && listener != nullptr) ListenDecider(*listener, into);
+    if (setup && listener != nullptr) ListenAsks(*listener, into);
 }
 
 void CoreTileEventHandler::SetupOpponentAIListeners(bool setup) {
@@ -193,11 +191,11 @@ void CoreTileEventHandler::SelectUpgradeTile() {
     if (!Running()) return;
     // At a core with an ally the core panel listens; otherwise the stage screen's upgrade
     // panel does, connected here for either candidate so that the offer always has a panel.
-    if (!HasAlly() && ui_ != nullptr) {
-        StageUIManager* ui = ui_;
+    if (!HasAlly() && screen_ != nullptr) {
+        CoreTileAskListener* screen = screen_;
         upgradePanel_ = OnSelectUpgradeTileEvent.Subscribe(
-            [ui](CoreTileEventHandler* eh, const TileList& tiles, const InfoList& infos) {
-                ui->ShowUpgradeTilePanel(eh, tiles, infos);
+            [screen](CoreTileEventHandler* eh, const TileList& tiles, const InfoList& infos) {
+                screen->SelectUpgradeTile(eh, tiles, infos);
             });
     }
     if (CoreTileAskListener* decider = Decider()) {

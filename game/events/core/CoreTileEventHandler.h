@@ -16,7 +16,6 @@ class CoreTile;
 class CoreTileAskListener;
 class ElectoralTile;
 class StageData;
-class StageUIManager;
 struct AllyBaseData;
 
 // The event of a district core, passing or stopping: the first visit on the route records the
@@ -55,9 +54,11 @@ class CoreTileEventHandler : public EventHandler {
 
     void SetOpponentAI(CoreTileAskListener* listener) { opponentAI_ = listener; }
     void SetTutorialAgent(CoreTileAskListener* listener) { tutorialAgent_ = listener; }
+    void AttachOpponent(const SquareAnswers& answers) override;
+    void AttachTutorial(const SquareAnswers& answers) override;
     // From the next session load on: the region's squares get their popularity ratio and the
-    // stage screen (if any) answers the asks. Disable ends both subscriptions.
-    void Enable(StageManager& sm, StageUIManager* ui);
+    // screen's answers take the asks. Disable ends both subscriptions.
+    void Enable(StageManager& sm, const SquareAnswers& screen) override;
     void Disable();
 
     void DoEvent(StageManager* SM, PlayerSessionDataManager* CurrentPlayerData,
@@ -92,9 +93,8 @@ class CoreTileEventHandler : public EventHandler {
     bool Begin(StageManager* SM, PlayerSessionDataManager* P, PlayerSessionDataManager* O);
     // The operations a panel calls need a running event.
     bool Running() const;
-    // The asks of a subclass, answered by the stage screen and by a decider.
-    virtual void SubscribePanels(StageUIManager& ui, std::vector<Subscription>& into);
-    virtual void ListenDecider(CoreTileAskListener& listener, std::vector<Subscription>& into);
+    // The asks of a subclass, answered by the stage screen and by a decider alike.
+    virtual void ListenAsks(CoreTileAskListener& listener, std::vector<Subscription>& into);
 
     const StageData& stage_;
     PlayerSessionDataManager* P_ = nullptr;
@@ -111,7 +111,7 @@ class CoreTileEventHandler : public EventHandler {
     bool running_ = false;
     TileList _ownTiles;
     InfoList _ownTilesInfo;
-    StageUIManager* ui_ = nullptr;
+    CoreTileAskListener* screen_ = nullptr;
     CoreTileAskListener* opponentAI_ = nullptr;
     CoreTileAskListener* tutorialAgent_ = nullptr;
     bool opponentListening_ = false;

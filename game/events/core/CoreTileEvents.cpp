@@ -43,9 +43,9 @@ CoreTileEvents::CoreTileEvents(Board& board, const StageData& stage, int max_all
     }
 }
 
-void CoreTileEvents::Enable(StageManager& sm, StageUIManager* ui) {
+void CoreTileEvents::Enable(StageManager& sm, const SquareAnswers& screen) {
     for (CoreTileEventHandler* handler : handlers_)
-        handler->Enable(sm, ui);
+        handler->Enable(sm, screen);
 }
 
 void CoreTileEvents::Disable() {

@@ -11,7 +11,7 @@ class Board;
 class CoreTileEventHandler;
 class StageData;
 class StageManager;
-class StageUIManager;
+struct SquareAnswers;
 
 // The district cores of a stage scene: gives every core its handler (the chamber's and the
 // guild's their own kinds, each with the ally living in its region) and carries the
@@ -20,9 +20,9 @@ class CoreTileEvents {
   public:
     CoreTileEvents(Board& board, const StageData& stage, int max_allies);
 
-    // Every core handler listens for the session load and answers through ui (none: no
-    // panels).
-    void Enable(StageManager& sm, StageUIManager* ui);
+    // Every core handler listens for the session load and answers through the screen's
+    // answers (none: no panels).
+    void Enable(StageManager& sm, const SquareAnswers& screen);
     void Disable();
 
     FormAllianceEvent& formAlliance() { return formAlliance_; }

@@ -3,7 +3,6 @@
 #include "game/events/core/CoreTileAskListener.h"
 #include "game/events/core/EvaluateMonsterRecordEvent.h"
 #include "game/stage/PlayerSessionDataManager.h"
-#include "game/ui/StageUIManager.h"
 
 namespace vb {
 
@@ -24,17 +23,9 @@ int Guild_EventHandler::EvaluateRecord() {
     return EvaluateMonsterRecordEvent::EvaluateMonsterRecord(*P_, stage_, record_succeed);
 }
 
-void Guild_EventHandler::SubscribePanels(StageUIManager& ui, std::vector<Subscription>& into) {
-    CoreTileEventHandler::SubscribePanels(ui, into);
-    into.push_back(OnEvaluateMonsterRecordEvent.Subscribe(
-        [&ui](Guild_EventHandler* eh, MonsterRecord record, int pop) {
-            ui.ShowMonsterRecordPanel(eh, record, pop);
-        }));
-}
-
-void Guild_EventHandler::ListenDecider(CoreTileAskListener& listener,
-                                       std::vector<Subscription>& into) {
-    CoreTileEventHandler::ListenDecider(listener, into);
+void Guild_EventHandler::ListenAsks(CoreTileAskListener& listener,
+                                    std::vector<Subscription>& into) {
+    CoreTileEventHandler::ListenAsks(listener, into);
     into.push_back(OnEvaluateMonsterRecordEvent.Subscribe(
         [&listener](Guild_EventHandler* eh, MonsterRecord record, int pop) {
             listener.EvaluateMonsterRecord(eh, record, pop);

@@ -25,8 +25,7 @@ class Guild_EventHandler : public CoreTileEventHandler {
     int EvaluateRecord();
 
   protected:
-    void SubscribePanels(StageUIManager& ui, std::vector<Subscription>& into) override;
-    void ListenDecider(CoreTileAskListener& listener, std::vector<Subscription>& into) override;
+    void ListenAsks(CoreTileAskListener& listener, std::vector<Subscription>& into) override;
 };
 
 }  // namespace vb

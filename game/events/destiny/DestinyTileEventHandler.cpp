@@ -3,6 +3,7 @@
 #include "game/app/GameManager.h"
 #include "game/board/DestinyTile.h"
 #include "game/data/StageData.h"
+#include "game/events/SquareAnswers.h"
 #include "game/events/destiny/DestinyAskListener.h"
 #include "game/events/destiny/DestinyEventSelect.h"
 #include "game/events/destiny/DestinyResultDetermine.h"
@@ -10,7 +11,6 @@
 #include "game/stage/PlayerSessionDataManager.h"
 #include "game/stage/StageManager.h"
 #include "game/story/StageStoryHandler.h"
-#include "game/ui/StageUIManager.h"
 #include "platform/log/Log.h"
 
 namespace vb {
@@ -31,13 +31,22 @@ DestinyTileEventHandler* DestinyTileEventHandler::self() {
 }
 
 DestinyTileEventHandler* DestinyTileEventHandler::Of(Tile* tile) {
-    return tile ? dynamic_cast<DestinyTileEventHandler*>(tile->GetEventHandler()) : nullptr;
+    EventHandler* handler = tile ? tile->GetEventHandler() : nullptr;
+    return handler ? handler->AsDestiny() : nullptr;
 }
 
 // Attaching to the stage.
 
-void DestinyTileEventHandler::Enable(StageManager& sm, StageUIManager* ui) {
-    ui_ = ui;
+void DestinyTileEventHandler::AttachOpponent(const SquareAnswers& answers) {
+    SetOpponentAI(answers.destiny);
+}
+
+void DestinyTileEventHandler::AttachTutorial(const SquareAnswers& answers) {
+    SetTutorialAgent(answers.destiny);
+}
+
+void DestinyTileEventHandler::Enable(StageManager& sm, const SquareAnswers& screen) {
+    screen_ = screen.destiny;
     loaded_ = sm.OnSessionLoadedEvent.Subscribe([this, &sm] { OnSessionLoaded(sm); });
 }
 
@@ -49,20 +58,10 @@ void DestinyTileEventHandler::Disable() {
 void DestinyTileEventHandler::OnSessionLoaded(const StageManager& sm) {
     if (const StageData* stage = sm.StageData()) tile.GetData().SetupEvents(stage->_destiny_events);
     _event_idx = -1;
-    panels_ = {};
-    if (ui_ == nullptr) return;
-    StageUIManager& ui = *ui_;
-    panels_.message = OnShowDestinyMessageEvent.Subscribe(
-        [&ui](DestinyTileEventHandler* eh, const DestinyBaseEvent& e) {
-            ui.ShowDestinyMessage(eh, e);
-        });
-    panels_.result = OnDestinyResultEvent.Subscribe(
-        [&ui](DestinyTileEventHandler* eh, const std::string& title, const DestinyResult& r) {
-            ui.ShowDestinyResult(eh, title, r);
-        });
+    Listen(panels_, screen_, true);
 }
 
-// Deciders.
+// Who answers.
 
 void DestinyTileEventHandler::Listen(Listening& into, DestinyAskListener* listener, bool setup) {
     into = {};

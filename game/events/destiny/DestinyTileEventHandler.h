@@ -16,7 +16,6 @@ namespace vb {
 class DestinyAskListener;
 class DestinyTile;
 class Random;
-class StageUIManager;
 class Tile;
 
 // The event of a destiny square, on a stop: draw one of the stage's destiny events, ask its
@@ -43,9 +42,12 @@ class DestinyTileEventHandler : public EventHandler {
 
     void SetOpponentAI(DestinyAskListener* listener) { opponentAI_ = listener; }
     void SetTutorialAgent(DestinyAskListener* listener) { tutorialAgent_ = listener; }
+    void AttachOpponent(const SquareAnswers& answers) override;
+    void AttachTutorial(const SquareAnswers& answers) override;
+    DestinyTileEventHandler* AsDestiny() override { return this; }
     // From the next session load on: the square takes the stage's destiny events and the
-    // stage screen (if any) answers the asks. Disable ends both subscriptions.
-    void Enable(StageManager& sm, StageUIManager* ui);
+    // screen's answers take the asks. Disable ends both subscriptions.
+    void Enable(StageManager& sm, const SquareAnswers& screen) override;
     void Disable();
 
     void DoEvent(StageManager* SM, PlayerSessionDataManager* CurrentPlayerData,
@@ -90,7 +92,7 @@ class DestinyTileEventHandler : public EventHandler {
     std::optional<DestinyBaseEvent> _selected_event;
     std::unique_ptr<DestinyRun> run_;
     const DestinyResult* _destiny_result = nullptr;
-    StageUIManager* ui_ = nullptr;
+    DestinyAskListener* screen_ = nullptr;
     DestinyAskListener* opponentAI_ = nullptr;
     DestinyAskListener* tutorialAgent_ = nullptr;
     Listening opponent_, tutorial_, panels_;

@@ -1,6 +1,7 @@
 #include "game/events/dragonvalley/DragonValleyEventHandler.h"
 
 #include "game/board/DragonValleyTile.h"
+#include "game/events/SquareAnswers.h"
 #include "game/events/dragonvalley/DeleteSomethingEvent.h"
 #include "game/events/dragonvalley/DragonValleyAskListener.h"
 #include "game/events/dragonvalley/EncounterMonsterEvent.h"
@@ -9,7 +10,6 @@
 #include "game/events/dragonvalley/SpawnSomethingEvent.h"
 #include "game/stage/PlayerSessionDataManager.h"
 #include "game/stage/StageManager.h"
-#include "game/ui/StageUIManager.h"
 #include "platform/log/Log.h"
 
 namespace vb {
@@ -19,13 +19,22 @@ DragonValleyEventHandler::DragonValleyEventHandler(DragonValleyTile& tile) : til
 DragonValleyEventHandler::~DragonValleyEventHandler() = default;
 
 DragonValleyEventHandler* DragonValleyEventHandler::Of(Tile* tile) {
-    return tile ? dynamic_cast<DragonValleyEventHandler*>(tile->GetEventHandler()) : nullptr;
+    EventHandler* handler = tile ? tile->GetEventHandler() : nullptr;
+    return handler ? handler->AsDragonValley() : nullptr;
 }
 
 // Attaching to the stage.
 
-void DragonValleyEventHandler::Enable(StageManager& sm, StageUIManager* ui) {
-    ui_ = ui;
+void DragonValleyEventHandler::AttachOpponent(const SquareAnswers& answers) {
+    SetOpponentAI(answers.dragonValley);
+}
+
+void DragonValleyEventHandler::AttachTutorial(const SquareAnswers& answers) {
+    SetTutorialAgent(answers.dragonValley);
+}
+
+void DragonValleyEventHandler::Enable(StageManager& sm, const SquareAnswers& screen) {
+    screen_ = screen.dragonValley;
     loaded_ = sm.OnSessionLoadedEvent.Subscribe([this] { OnSessionLoaded(); });
 }
 
@@ -35,13 +44,7 @@ void DragonValleyEventHandler::Disable() {
 }
 
 void DragonValleyEventHandler::OnSessionLoaded() {
-    panel_.Reset();
-    if (ui_ == nullptr) return;
-    StageUIManager& ui = *ui_;
-    panel_ =
-        OnEncounterSomethingEvent.Subscribe([&ui](DragonValleyEventHandler* eh, DVStatus status) {
-            ui.ShowDragonValleyPanel(eh, status);
-        });
+    Listen(panel_, screen_, true);
 }
 
 void DragonValleyEventHandler::Listen(Subscription& into, DragonValleyAskListener* listener,

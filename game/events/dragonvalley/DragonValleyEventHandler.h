@@ -12,7 +12,6 @@ namespace vb {
 
 class DragonValleyAskListener;
 class DragonValleyTile;
-class StageUIManager;
 class Tile;
 
 // The event of a dragon-valley square, on a stop: a crystal is picked up; a monster is
@@ -33,8 +32,11 @@ class DragonValleyEventHandler : public EventHandler {
 
     void SetOpponentAI(DragonValleyAskListener* listener) { opponentAI_ = listener; }
     void SetTutorialAgent(DragonValleyAskListener* listener) { tutorialAgent_ = listener; }
-    // From the next session load on the stage screen (if any) answers the asks; Disable stops.
-    void Enable(StageManager& sm, StageUIManager* ui);
+    void AttachOpponent(const SquareAnswers& answers) override;
+    void AttachTutorial(const SquareAnswers& answers) override;
+    DragonValleyEventHandler* AsDragonValley() override { return this; }
+    // From the next session load on the screen's answers take the asks; Disable stops.
+    void Enable(StageManager& sm, const SquareAnswers& screen) override;
     void Disable();
     // The dragon-valley handler of tile, or none.
     static DragonValleyEventHandler* Of(Tile* tile);
@@ -59,7 +61,7 @@ class DragonValleyEventHandler : public EventHandler {
     void Listen(Subscription& into, DragonValleyAskListener* listener, bool setup);
 
     PlayerSessionDataManager* P_ = nullptr;
-    StageUIManager* ui_ = nullptr;
+    DragonValleyAskListener* screen_ = nullptr;
     DragonValleyAskListener* opponentAI_ = nullptr;
     DragonValleyAskListener* tutorialAgent_ = nullptr;
     Subscription opponent_, tutorial_, panel_, loaded_;

@@ -1,6 +1,7 @@
 #include "game/events/electoral/ElectoralTileEventHandler.h"
 
 #include "game/board/ElectoralTile.h"
+#include "game/events/SquareAnswers.h"
 #include "game/events/electoral/ElectoralTileAskListener.h"
 #include "game/events/electoral/GrabTileEvent.h"
 #include "game/events/electoral/OccupyTileEvent.h"
@@ -8,7 +9,6 @@
 #include "game/events/electoral/UpgradeTileEvent.h"
 #include "game/stage/PlayerSessionDataManager.h"
 #include "game/stage/StageManager.h"
-#include "game/ui/StageUIManager.h"
 #include "platform/log/Log.h"
 
 namespace vb {
@@ -22,8 +22,16 @@ constexpr double kUpgradeEndDelay = 1.5;
 
 ElectoralTileEventHandler::~ElectoralTileEventHandler() = default;
 
-void ElectoralTileEventHandler::Enable(StageManager& sm, StageUIManager* ui) {
-    ui_ = ui;
+void ElectoralTileEventHandler::AttachOpponent(const SquareAnswers& answers) {
+    SetOpponentAI(answers.electoral);
+}
+
+void ElectoralTileEventHandler::AttachTutorial(const SquareAnswers& answers) {
+    SetTutorialAgent(answers.electoral);
+}
+
+void ElectoralTileEventHandler::Enable(StageManager& sm, const SquareAnswers& screen) {
+    screen_answers_ = screen.electoral;
     loaded_ = sm.OnSessionLoadedEvent.Subscribe([this] { OnSessionLoaded(); });
 }
 
@@ -33,21 +41,7 @@ void ElectoralTileEventHandler::Disable() {
 }
 
 void ElectoralTileEventHandler::OnSessionLoaded() {
-    screen_.Reset();
-    if (ui_ == nullptr) return;
-    StageUIManager* ui = ui_;
-    screen_.occupyGrab = OnAsk_Occupy_GrabEvent.Subscribe(
-        [ui](ElectoralTileEventHandler* eh, ElectoralTile* tile, int money, int pop, bool occupy) {
-            ui->ShowOccupyPanel(eh, tile, money, pop, occupy);
-        });
-    screen_.upgrade = OnAskUpgradeEvent.Subscribe(
-        [ui](ElectoralTileEventHandler* eh, const TileList& tiles, const InfoList& infos) {
-            ui->ShowUpgradeTilePanel(eh, tiles, infos);
-        });
-    screen_.trespass =
-        OnTrespassEvent.Subscribe([ui](ElectoralTileEventHandler* eh, int money, int pop) {
-            ui->ShowTrespassPanel(eh, money, pop);
-        });
+    Listen(screen_, screen_answers_, true);
 }
 
 void ElectoralTileEventHandler::Listening::Reset() {

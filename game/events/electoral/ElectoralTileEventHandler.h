@@ -11,7 +11,6 @@ namespace vb {
 
 class ElectoralTile;
 class ElectoralTileAskListener;
-class StageUIManager;
 
 // The event of a vote bank: occupy a free square, upgrade an own one, or pay the toll on
 // the other candidate's and then perhaps grab it. The panels call back Occupy, Grab,
@@ -37,9 +36,10 @@ class ElectoralTileEventHandler : public EventHandler {
     // The opponent's decisions and the tutorial agent of this kind; either may be none.
     void SetOpponentAI(ElectoralTileAskListener* listener) { opponentAI_ = listener; }
     void SetTutorialAgent(ElectoralTileAskListener* listener) { tutorialAgent_ = listener; }
-    // From the next session load on, the stage screen (if any) answers the asks; Disable
-    // ends that.
-    void Enable(StageManager& sm, StageUIManager* ui);
+    void AttachOpponent(const SquareAnswers& answers) override;
+    void AttachTutorial(const SquareAnswers& answers) override;
+    // Disable ends the screen's answers.
+    void Enable(StageManager& sm, const SquareAnswers& screen) override;
     void Disable();
 
     void DoEvent(StageManager* SM, PlayerSessionDataManager* CurrentPlayerData,
@@ -75,7 +75,7 @@ class ElectoralTileEventHandler : public EventHandler {
     ElectoralTileAskListener* opponentAI_ = nullptr;
     ElectoralTileAskListener* tutorialAgent_ = nullptr;
     Listening opponent_, tutorial_, screen_;
-    StageUIManager* ui_ = nullptr;
+    ElectoralTileAskListener* screen_answers_ = nullptr;
     Subscription loaded_;
 };
 

@@ -20,9 +20,10 @@ ElectoralTileSet::ElectoralTileSet(Board& board, ui::Templates& templates, ui::N
 
 ElectoralTileSet::~ElectoralTileSet() = default;
 
-void ElectoralTileSet::Enable(StageManager& sm, StageUIManager* ui, StageEffectManager* effects) {
+void ElectoralTileSet::Enable(StageManager& sm, const SquareAnswers& screen,
+                              StageEffectManager* effects) {
     for (ElectoralTileEventHandler* handler : handlers_)
-        handler->Enable(sm, ui);
+        handler->Enable(sm, screen);
     for (auto& stronghold : strongholds_)
         stronghold->Enable(sm.OnSessionLoadedEvent);
     for (auto& label : labels_)

@@ -13,7 +13,7 @@ class Board;
 class ElectoralTileEventHandler;
 class StageEffectManager;
 class StageManager;
-class StageUIManager;
+struct SquareAnswers;
 
 // The vote banks of one stage with what each carries beside its square: the event handler
 // (handed to the square), the stronghold check and the board label; and the stage's
@@ -26,8 +26,9 @@ class ElectoralTileSet {
     ElectoralTileSet(const ElectoralTileSet&) = delete;
     ElectoralTileSet& operator=(const ElectoralTileSet&) = delete;
 
-    // Everything attaches itself at the next session load; the effects manager may be none.
-    void Enable(StageManager& sm, StageUIManager* ui, StageEffectManager* effects);
+    // Everything attaches itself at the next session load, the handlers answered by the
+    // screen's answers; the effects manager may be none.
+    void Enable(StageManager& sm, const SquareAnswers& screen, StageEffectManager* effects);
     void Disable();
 
     const std::vector<ElectoralTileEventHandler*>& Handlers() const { return handlers_; }

@@ -3,6 +3,7 @@
 #include "game/board/ElectoralTile.h"
 #include "game/board/HQTile.h"
 #include "game/data/StageData.h"
+#include "game/events/SquareAnswers.h"
 #include "game/events/electoral/UpgradeTileEvent.h"
 #include "game/events/hq/DeleteMonsterRecordEvent.h"
 #include "game/events/hq/HQGetBonusEvent.h"
@@ -13,7 +14,6 @@
 #include "game/stage/PlayerSessionDataManager.h"
 #include "game/stage/StageManager.h"
 #include "game/stage/StageSessionDataManager.h"
-#include "game/ui/StageUIManager.h"
 #include "platform/log/Log.h"
 
 namespace vb {
@@ -32,8 +32,16 @@ HeadquarterEventHandler::HeadquarterEventHandler(HQTile& tile, const StageData& 
 
 HeadquarterEventHandler::~HeadquarterEventHandler() = default;
 
-void HeadquarterEventHandler::Enable(StageManager& sm, StageUIManager* ui) {
-    ui_ = ui;
+void HeadquarterEventHandler::AttachOpponent(const SquareAnswers& answers) {
+    SetOpponentAI(answers.headquarters);
+}
+
+void HeadquarterEventHandler::AttachTutorial(const SquareAnswers& answers) {
+    SetTutorialAgent(answers.headquarters);
+}
+
+void HeadquarterEventHandler::Enable(StageManager& sm, const SquareAnswers& screen) {
+    screen_answers_ = screen.headquarters;
     loaded_ = sm.OnSessionLoadedEvent.Subscribe([this] { OnSessionLoaded(); });
 }
 
@@ -43,19 +51,7 @@ void HeadquarterEventHandler::Disable() {
 }
 
 void HeadquarterEventHandler::OnSessionLoaded() {
-    screen_.Reset();
-    if (ui_ == nullptr) return;
-    StageUIManager* ui = ui_;
-    screen_.routeComplete =
-        OnRouteCompleteEvent.Subscribe([ui](HeadquarterEventHandler* eh, int subsidy) {
-            ui->ShowRouteCompletePanel(eh, subsidy);
-        });
-    screen_.upgradeTile = OnSelectUpgradeTileEvent.Subscribe(
-        [ui](HeadquarterEventHandler* eh, const TileList& tiles, const InfoList& infos) {
-            ui->ShowUpgradeTilePanel(eh, tiles, infos);
-        });
-    screen_.upgradeAbility = OnSelectUpgradeAbilityEvent.Subscribe(
-        [ui](HeadquarterEventHandler* eh) { ui->ShowUpgradeAbilityPanel(eh); });
+    Listen(screen_, screen_answers_, true);
 }
 
 void HeadquarterEventHandler::Listening::Reset() {

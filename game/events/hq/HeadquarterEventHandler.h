@@ -15,7 +15,6 @@ class HQTile;
 class HeadquarterAskListener;
 class StageData;
 class StageSessionDataManager;
-class StageUIManager;
 
 // The event of the headquarters, passing or stopping: a completed route pays the subsidy
 // and starts afresh; the user may buy an ability upgrade; a candidate that stops may
@@ -42,9 +41,10 @@ class HeadquarterEventHandler : public EventHandler {
 
     void SetOpponentAI(HeadquarterAskListener* listener) { opponentAI_ = listener; }
     void SetTutorialAgent(HeadquarterAskListener* listener) { tutorialAgent_ = listener; }
-    // From the next session load on, the stage screen (if any) answers the asks; Disable
-    // ends that.
-    void Enable(StageManager& sm, StageUIManager* ui);
+    void AttachOpponent(const SquareAnswers& answers) override;
+    void AttachTutorial(const SquareAnswers& answers) override;
+    // Disable ends the screen's answers.
+    void Enable(StageManager& sm, const SquareAnswers& screen) override;
     void Disable();
 
     const StageData& Stage() const { return stage_; }
@@ -89,7 +89,7 @@ class HeadquarterEventHandler : public EventHandler {
     HeadquarterAskListener* opponentAI_ = nullptr;
     HeadquarterAskListener* tutorialAgent_ = nullptr;
     Listening opponent_, tutorial_, screen_;
-    StageUIManager* ui_ = nullptr;
+    HeadquarterAskListener* screen_answers_ = nullptr;
     Subscription loaded_;
 };
 

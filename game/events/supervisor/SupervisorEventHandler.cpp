@@ -2,6 +2,7 @@
 
 #include "game/board/SupervisorTile.h"
 #include "game/data/StageData.h"
+#include "game/events/SquareAnswers.h"
 #include "game/events/supervisor/DetainedTurnEvent.h"
 #include "game/events/supervisor/DetentionEvent.h"
 #include "game/events/supervisor/DetermineResultEvent.h"
@@ -10,7 +11,6 @@
 #include "game/stage/PlayerSessionDataManager.h"
 #include "game/stage/PlayerTurnCtrl.h"
 #include "game/stage/StageManager.h"
-#include "game/ui/StageUIManager.h"
 #include "platform/log/Log.h"
 
 namespace vb {
@@ -31,8 +31,12 @@ SupervisorEventHandler* SupervisorEventHandler::self() {
 
 // Attaching to the stage.
 
-void SupervisorEventHandler::Enable(StageManager& sm, StageUIManager* ui) {
-    ui_ = ui;
+void SupervisorEventHandler::AttachOpponent(const SquareAnswers& answers) {
+    SetOpponentAI(answers.supervisor);
+}
+
+void SupervisorEventHandler::Enable(StageManager& sm, const SquareAnswers& screen) {
+    screen_ = screen.supervisor;
     loaded_ = sm.OnSessionLoadedEvent.Subscribe([this] { OnSessionLoaded(); });
 }
 
@@ -42,21 +46,20 @@ void SupervisorEventHandler::Disable() {
 }
 
 void SupervisorEventHandler::OnSessionLoaded() {
-    panel_.Reset();
-    if (ui_ == nullptr) return;
-    StageUIManager& ui = *ui_;
-    panel_ = OnSupervisorEvent.Subscribe([&ui](SupervisorEventHandler* eh, Feature feature) {
-        ui.ShowSupervisorPanel(eh, feature);
+    Listen(panel_, screen_, true);
+}
+
+void SupervisorEventHandler::Listen(Subscription& into, SupervisorAskListener* listener,
+                                    bool setup) {
+    into.Reset();
+    if (!setup || listener == nullptr) return;
+    into = OnSupervisorEvent.Subscribe([listener](SupervisorEventHandler* eh, Feature f) {
+        listener->SupervisorEventOptions(eh, f);
     });
 }
 
 void SupervisorEventHandler::SetupOpponentAIListeners(bool setup) {
-    opponent_.Reset();
-    if (!setup || opponentAI_ == nullptr) return;
-    SupervisorAskListener* listener = opponentAI_;
-    opponent_ = OnSupervisorEvent.Subscribe([listener](SupervisorEventHandler* eh, Feature f) {
-        listener->SupervisorEventOptions(eh, f);
-    });
+    Listen(opponent_, opponentAI_, setup);
 }
 
 // The event.

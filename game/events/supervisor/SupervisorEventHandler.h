@@ -12,7 +12,6 @@
 
 namespace vb {
 
-class StageUIManager;
 class SupervisorAskListener;
 class SupervisorTile;
 
@@ -36,8 +35,9 @@ class SupervisorEventHandler : public EventHandler {
     Event<SupervisorEventHandler*, Feature> OnSupervisorEvent;
 
     void SetOpponentAI(SupervisorAskListener* listener) { opponentAI_ = listener; }
-    // From the next session load on the stage screen (if any) answers the asks; Disable stops.
-    void Enable(StageManager& sm, StageUIManager* ui);
+    void AttachOpponent(const SquareAnswers& answers) override;
+    // From the next session load on the screen's answers take the asks; Disable stops.
+    void Enable(StageManager& sm, const SquareAnswers& screen) override;
     void Disable();
 
     void DoEvent(StageManager* SM, PlayerSessionDataManager* CurrentPlayerData,
@@ -63,12 +63,13 @@ class SupervisorEventHandler : public EventHandler {
 
   private:
     void OnSessionLoaded();
+    void Listen(Subscription& into, SupervisorAskListener* listener, bool setup);
     bool Running() const;
 
     StageManager* SM_ = nullptr;
     PlayerSessionDataManager* P_ = nullptr;
     GetPunishmentEvent::Amounts punishment_;
-    StageUIManager* ui_ = nullptr;
+    SupervisorAskListener* screen_ = nullptr;
     SupervisorAskListener* opponentAI_ = nullptr;
     Subscription opponent_, panel_, loaded_;
 
