@@ -22,11 +22,6 @@ constexpr float kCorePanelPress = 1.8f;
 constexpr float kDestinyPress = 3;
 constexpr float kCrusadeResultPress = 2;
 
-BaseStagePanel* CurrentPanel() {
-    StageUIManager* ui = StageUIManager::self();
-    return ui != nullptr ? ui->currentPanel : nullptr;
-}
-
 // Button idx of a panel's row; none outside the row.
 template <class Array>
 auto At(const Array& buttons, int idx) -> decltype(&*buttons[0]) {
@@ -52,6 +47,10 @@ void OpponentAI_UICtrl::SetInputEnabled(bool enabled) {
     for (OpponentAI_SimpleOptions* component : components) {
         if (component != nullptr) component->Setup_UI_Listeners(*this, enabled);
     }
+}
+
+BaseStagePanel* OpponentAI_UICtrl::CurrentPanel() const {
+    return screen != nullptr ? screen->currentPanel : nullptr;
 }
 
 void OpponentAI_UICtrl::Skip(bool skip) {

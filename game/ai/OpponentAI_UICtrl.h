@@ -8,8 +8,10 @@
 
 namespace vb {
 
+class BaseStagePanel;
 class ButtonClickOnce;
 class OpponentAI_SimpleOptions;
+class StageUIManager;
 
 namespace ui {
 class Button;
@@ -37,6 +39,8 @@ class OpponentAI_UICtrl : public OpponentInputLayer {
     // switched on: direction, upgrade, electoral, core, headquarters, destiny, supervisor,
     // dragon valley, ability card. Any may be none.
     std::array<OpponentAI_SimpleOptions*, 9> components{};
+    // The stage screen whose open panel the confirm and cancel press; none: they press nothing.
+    const StageUIManager* screen = nullptr;
 
     bool Enabled() const { return enabled_; }
     // On: every component's events press from now on; off: none does.
@@ -71,6 +75,7 @@ class OpponentAI_UICtrl : public OpponentInputLayer {
 
   private:
     bool Held() const { return held_ && held_(); }
+    BaseStagePanel* CurrentPanel() const;
 
     HandleGroup handles_;
     std::function<bool()> held_;

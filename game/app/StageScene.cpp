@@ -128,6 +128,8 @@ StageScene::StageScene(Game& game, const StageData& stage, std::unique_ptr<Board
     blackMarket_->OnEnable(*stageManager_);
     opponentAI_ = std::make_unique<OpponentAI>(game, *stageManager_, *board_, stage, *turnCtrl_[1]);
     userAutopilot_ = std::make_unique<AutopilotAI>(game, *this, stage);
+    opponentAI_->UICtrl.screen = stageUI_.get();
+    userAutopilot_->decisions().UICtrl.screen = stageUI_.get();
     stageUI_->OnOpeningDialogueEvent.Add(
         [this](OpeningDialogueManager& briefing) { userAutopilot_->EndBriefing(briefing); });
     notifySymbol_ =
