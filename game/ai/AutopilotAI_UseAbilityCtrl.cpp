@@ -1,10 +1,10 @@
 #include "game/ai/AutopilotAI_UseAbilityCtrl.h"
 
 #include "game/abilities/AbilityCtrl.h"
-#include "game/abilities/AbilityPanelCtrl.h"
-#include "game/abilities/ShowAbilityCardPanelCtrl.h"
 #include "game/ai/OpponentAI_UICtrl.h"
 #include "game/ai/OpponentAI_UseAbilityCtrl.h"
+#include "game/ui/panels/AbilityPanelCtrl.h"
+#include "game/ui/panels/ShowAbilityCardPanelCtrl.h"
 #include "platform/ui/Button.h"
 
 namespace vb {

@@ -1,8 +1,8 @@
 #include "game/ai/OpponentAI_ShowAbilityCardPanelCtrl.h"
 
-#include "game/abilities/ShowAbilityCardPanelCtrl.h"
 #include "game/stage/PlayerSessionDataManager.h"
 #include "game/ui/StageUIManager.h"
+#include "game/ui/panels/ShowAbilityCardPanelCtrl.h"
 
 namespace vb {
 

@@ -1,7 +1,7 @@
 #include "game/ai/OpponentAI_SupervisorOptions.h"
 
 #include "game/ai/OpponentAI_UICtrl.h"
-#include "game/events/supervisor/SupervisorPanelCtrl.h"
+#include "game/ui/panels/SupervisorPanelCtrl.h"
 
 namespace vb {
 

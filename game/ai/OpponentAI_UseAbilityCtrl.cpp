@@ -1,9 +1,9 @@
 #include "game/ai/OpponentAI_UseAbilityCtrl.h"
 
 #include "game/abilities/AbilityCtrl.h"
-#include "game/abilities/ShowAbilityCardPanelCtrl.h"
 #include "game/ai/OpponentAI_ShowAbilityCardPanelCtrl.h"
 #include "game/ai/OpponentChoices.h"
+#include "game/ui/panels/ShowAbilityCardPanelCtrl.h"
 #include "platform/log/Log.h"
 
 namespace vb {

@@ -10,7 +10,6 @@
 #include "game/app/StageSessionScene.h"
 #include "game/app/StartingSkillsScene.h"
 #include "game/app/TitleScene.h"
-#include "game/events/BaseStagePanel.h"
 #include "game/progress/SceneTags.h"
 #include "game/stage/PlayerSessionDataManager.h"
 #include "game/stageselect/FileOverwriteWarningCtrl.h"
@@ -19,6 +18,7 @@
 #include "game/tutorial/TutorialDialogueManager.h"
 #include "game/tutorial/TutorialManager.h"
 #include "game/ui/VotingResultPanelCtrl.h"
+#include "game/ui/panels/BaseStagePanel.h"
 
 namespace vb {
 

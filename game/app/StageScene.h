@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "game/abilities/AbilityCtrl.h"
-#include "game/abilities/AbilityPanelCtrl.h"
 #include "game/abilities/StartingSkillActivator.h"
 #include "game/ai/AutopilotAI.h"
 #include "game/ai/OpponentAI.h"
@@ -44,6 +43,7 @@
 #include "game/ui/StepsPlateCtrl.h"
 #include "game/ui/TurnLogWriter.h"
 #include "game/ui/UserUICtrl.h"
+#include "game/ui/panels/AbilityPanelCtrl.h"
 
 namespace vb {
 

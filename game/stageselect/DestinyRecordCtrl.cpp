@@ -4,9 +4,9 @@
 
 #include "game/app/GameManager.h"
 #include "game/data/GameData.h"
-#include "game/events/destiny/DestinyPanelCtrl.h"
 #include "game/progress/UserDataManager.h"
 #include "game/stageselect/StageSelectUIManager.h"
+#include "game/ui/panels/DestinyPanelCtrl.h"
 #include "platform/log/Log.h"
 
 namespace vb {

@@ -6,10 +6,10 @@
 #include "game/app/Game.h"
 #include "game/app/GameManager.h"
 #include "game/data/GameData.h"
-#include "game/events/destiny/DestinyPanelCtrl.h"
 #include "game/progress/SceneTags.h"
 #include "game/progress/UserDataManager.h"
 #include "game/stageselect/DestinyRecordCtrl.h"
+#include "game/ui/panels/DestinyPanelCtrl.h"
 
 namespace vb {
 

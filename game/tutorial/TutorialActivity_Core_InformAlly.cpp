@@ -1,6 +1,6 @@
 #include "game/tutorial/TutorialActivity_Core_InformAlly.h"
 
-#include "game/events/core/CoreTilePanelCtrl.h"
+#include "game/ui/panels/CoreTilePanelCtrl.h"
 #include "platform/ui/ButtonClickOnce.h"
 
 namespace vb {

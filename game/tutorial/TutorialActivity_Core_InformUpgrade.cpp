@@ -1,7 +1,7 @@
 #include "game/tutorial/TutorialActivity_Core_InformUpgrade.h"
 
-#include "game/events/core/CoreTilePanelCtrl.h"
 #include "game/tutorial/TutorialAgent.h"
+#include "game/ui/panels/CoreTilePanelCtrl.h"
 #include "platform/ui/ButtonClickOnce.h"
 
 namespace vb {

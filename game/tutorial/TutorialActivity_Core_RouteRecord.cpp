@@ -1,8 +1,8 @@
 #include "game/tutorial/TutorialActivity_Core_RouteRecord.h"
 
-#include "game/events/core/RouteRecordPanelCtrl.h"
 #include "game/tutorial/TutorialAgent.h"
 #include "game/tutorial/TutorialManager.h"
+#include "game/ui/panels/RouteRecordPanelCtrl.h"
 
 namespace vb {
 

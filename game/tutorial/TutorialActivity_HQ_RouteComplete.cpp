@@ -1,7 +1,7 @@
 #include "game/tutorial/TutorialActivity_HQ_RouteComplete.h"
 
-#include "game/events/hq/RouteCompletePanelCtrl.h"
 #include "game/tutorial/TutorialAgent.h"
+#include "game/ui/panels/RouteCompletePanelCtrl.h"
 
 namespace vb {
 

@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
-#include "game/events/hq/UpgradeAbilityPanelCtrl.h"
 #include "game/tutorial/TutorialAgent.h"
+#include "game/ui/panels/UpgradeAbilityPanelCtrl.h"
 
 namespace vb {
 

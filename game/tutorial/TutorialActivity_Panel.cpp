@@ -1,9 +1,9 @@
 #include "game/tutorial/TutorialActivity_Panel.h"
 
-#include "game/events/BaseStagePanel.h"
 #include "game/tutorial/TutorialAgent.h"
 #include "game/tutorial/TutorialManager.h"
 #include "game/ui/StageUIManager.h"
+#include "game/ui/panels/BaseStagePanel.h"
 #include "platform/ui/ButtonClickOnce.h"
 
 namespace vb {

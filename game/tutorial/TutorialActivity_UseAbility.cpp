@@ -1,7 +1,7 @@
 #include "game/tutorial/TutorialActivity_UseAbility.h"
 
-#include "game/events/BaseStagePanel.h"
 #include "game/tutorial/TutorialAgent.h"
+#include "game/ui/panels/BaseStagePanel.h"
 #include "platform/ui/ButtonClickOnce.h"
 
 namespace vb {

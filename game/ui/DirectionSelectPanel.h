@@ -3,7 +3,7 @@
 #include <array>
 #include <vector>
 
-#include "game/events/BaseStagePanel.h"
+#include "game/ui/panels/BaseStagePanel.h"
 
 namespace vb {
 

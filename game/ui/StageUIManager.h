@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "game/board/DragonValleyTileData.h"
-#include "game/events/BaseStagePanel.h"
 #include "game/events/core/AllianceStatus.h"
 #include "game/events/supervisor/Supervisor.h"
 #include "game/stage/PlayerSessionData.h"
+#include "game/ui/panels/BaseStagePanel.h"
 #include "platform/clock/HandleGroup.h"
 #include "platform/events/Event.h"
 #include "platform/events/Subscription.h"

@@ -1,9 +1,9 @@
 #include "game/ui/StandInPanelPresser.h"
 
-#include "game/events/BaseStagePanel.h"
 #include "game/stage/PlayerSessionDataManager.h"
 #include "game/stage/StageManager.h"
 #include "game/ui/StageUIManager.h"
+#include "game/ui/panels/BaseStagePanel.h"
 #include "platform/ui/ButtonClickOnce.h"
 
 namespace vb {

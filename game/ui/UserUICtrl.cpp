@@ -1,11 +1,11 @@
 #include "game/ui/UserUICtrl.h"
 
-#include "game/abilities/AbilityPanelCtrl.h"
 #include "game/progress/UserDataManager.h"
 #include "game/stage/PlayerTurnCtrl.h"
 #include "game/stage/StageManager.h"
 #include "game/ui/ClickPlayerStatus.h"
 #include "game/ui/StageUIManager.h"
+#include "game/ui/panels/AbilityPanelCtrl.h"
 #include "platform/log/Log.h"
 
 namespace vb {

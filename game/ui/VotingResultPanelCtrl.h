@@ -3,11 +3,11 @@
 #include <array>
 #include <memory>
 
-#include "game/events/BaseStagePanel.h"
 #include "game/ui/CharacterHeadCtrl.h"
 #include "game/ui/NumberCounter.h"
 #include "game/ui/ResultCtrl.h"
 #include "game/ui/VotingResultPanel_ClickDetection.h"
+#include "game/ui/panels/BaseStagePanel.h"
 
 namespace vb {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "game/abilities/AbilityPanelCtrl.h"
-#include "game/abilities/ShowAbilityCardPanelCtrl.h"
+#include "game/ui/panels/AbilityPanelCtrl.h"
+#include "game/ui/panels/ShowAbilityCardPanelCtrl.h"
 #include "tests/game/abilities/AbilityStage.h"
 
 namespace vb::test {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/ads/ShowAdCtrl.h"
-#include "game/events/core/RouteRecordPanelCtrl.h"
+#include "game/ui/panels/RouteRecordPanelCtrl.h"
 #include "platform/ads/AdsSettings.h"
 #include "platform/ads/LocalAdsService.h"
 #include "platform/log/Log.h"

@@ -6,10 +6,10 @@
 
 #include <gtest/gtest.h>
 
-#include "game/abilities/AbilityPanelCtrl.h"
 #include "game/progress/TutorialType.h"
 #include "game/tutorial/TutorialDialogueManager.h"
 #include "game/tutorial/TutorialManager.h"
+#include "game/ui/panels/AbilityPanelCtrl.h"
 #include "platform/ui/Button.h"
 #include "tests/game/abilities/AbilityStage.h"
 

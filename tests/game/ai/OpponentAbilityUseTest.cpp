@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game/abilities/ShowAbilityCardPanelCtrl.h"
+#include "game/ui/panels/ShowAbilityCardPanelCtrl.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "tests/game/abilities/AbilityStage.h"

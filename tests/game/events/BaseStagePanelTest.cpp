@@ -1,4 +1,4 @@
-#include "game/events/BaseStagePanel.h"
+#include "game/ui/panels/BaseStagePanel.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include <memory>
 #include <utility>
 
-#include "game/events/BaseStagePanel.h"
+#include "game/ui/panels/BaseStagePanel.h"
 #include "platform/clock/Scheduler.h"
 #include "platform/resources/Resources.h"
 #include "platform/ui/Node.h"

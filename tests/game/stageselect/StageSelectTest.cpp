@@ -5,10 +5,10 @@
 
 #include <gtest/gtest.h>
 
-#include "game/events/destiny/DestinyPanelCtrl.h"
 #include "game/stageselect/DestinyRecordCtrl.h"
 #include "game/stageselect/FileOverwriteWarningCtrl.h"
 #include "game/stageselect/StageSelectScene.h"
+#include "game/ui/panels/DestinyPanelCtrl.h"
 #include "tests/game/app/FlowFixture.h"
 
 namespace vb {

@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "game/events/core/CoreTilePanelCtrl.h"
-#include "game/events/core/RouteRecordPanelCtrl.h"
-#include "game/events/electoral/OccupyPanelCtrl.h"
 #include "game/events/electoral/OccupyTileEvent.h"
-#include "game/events/electoral/TrespassPanelCtrl.h"
-#include "game/events/electoral/UpgradeTilePanelCtrl.h"
 #include "game/tutorial/TutorialAgent_Core.h"
 #include "game/tutorial/TutorialAgent_Electoral.h"
+#include "game/ui/panels/CoreTilePanelCtrl.h"
+#include "game/ui/panels/OccupyPanelCtrl.h"
+#include "game/ui/panels/RouteRecordPanelCtrl.h"
+#include "game/ui/panels/TrespassPanelCtrl.h"
+#include "game/ui/panels/UpgradeTilePanelCtrl.h"
 #include "platform/ads/LocalAdsService.h"
 #include "tests/game/events/core/CoreScenario.h"
 #include "tests/game/events/electoral/TileEventScenario.h"

@@ -6,8 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include "game/events/BaseStagePanel.h"
 #include "game/ui/DirectionSelectPanel.h"
+#include "game/ui/panels/BaseStagePanel.h"
 #include "platform/audio/SilentAudioBackend.h"
 #include "platform/ui/ButtonClickOnce.h"
 #include "platform/ui/Inspect.h"

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "game/events/electoral/OccupyPanelCtrl.h"
 #include "game/events/electoral/OccupyTileEvent.h"
+#include "game/ui/panels/OccupyPanelCtrl.h"
 #include "tests/game/events/electoral/TileEventScenario.h"
 
 namespace vb::test {

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "game/events/electoral/OccupyPanelCtrl.h"
 #include "game/events/electoral/OccupyTileEvent.h"
-#include "game/events/electoral/TrespassPanelCtrl.h"
 #include "game/stage/TurnLog.h"
 #include "game/ui/TurnLogPanelCtrl.h"
+#include "game/ui/panels/OccupyPanelCtrl.h"
+#include "game/ui/panels/TrespassPanelCtrl.h"
 #include "tests/game/events/electoral/TileEventScenario.h"
 
 namespace vb::test {

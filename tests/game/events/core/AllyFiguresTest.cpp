@@ -3,11 +3,11 @@
 #include "game/board/CoreTile.h"
 #include "game/camera/CameraUtility.h"
 #include "game/events/core/AllyFigures.h"
-#include "game/events/core/AllyPanelCtrl.h"
 #include "game/events/core/CoreTileEventHandler.h"
-#include "game/events/core/CoreTilePanelCtrl.h"
 #include "game/events/electoral/OccupyTileEvent.h"
-#include "game/events/electoral/UpgradeTilePanelCtrl.h"
+#include "game/ui/panels/AllyPanelCtrl.h"
+#include "game/ui/panels/CoreTilePanelCtrl.h"
+#include "game/ui/panels/UpgradeTilePanelCtrl.h"
 #include "tests/game/events/core/CoreScenario.h"
 
 namespace vb::test {

@@ -6,8 +6,8 @@
 
 #include "game/board/ElectoralTile.h"
 #include "game/data/AllyBaseData.h"
-#include "game/events/electoral/OccupyPanelCtrl.h"
 #include "game/stage/PlayerRollDiceCtrl.h"
+#include "game/ui/panels/OccupyPanelCtrl.h"
 #include "tests/game/events/PanelScenario.h"
 
 namespace vb::test {

@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "game/abilities/AllyEffects.h"
-#include "game/events/core/AllyPanelCtrl.h"
-#include "game/events/core/CoreTilePanelCtrl.h"
-#include "game/events/core/MonsterRecordPanelCtrl.h"
-#include "game/events/core/RouteRecordPanelCtrl.h"
-#include "game/events/core/SellCrystalPanelCtrl.h"
 #include "game/events/electoral/OccupyTileEvent.h"
-#include "game/events/electoral/UpgradeTilePanelCtrl.h"
+#include "game/ui/panels/AllyPanelCtrl.h"
+#include "game/ui/panels/CoreTilePanelCtrl.h"
+#include "game/ui/panels/MonsterRecordPanelCtrl.h"
+#include "game/ui/panels/RouteRecordPanelCtrl.h"
+#include "game/ui/panels/SellCrystalPanelCtrl.h"
+#include "game/ui/panels/UpgradeTilePanelCtrl.h"
 #include "platform/ads/LocalAdsService.h"
 #include "tests/game/events/core/CoreScenario.h"
 

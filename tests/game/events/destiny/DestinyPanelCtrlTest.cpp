@@ -1,7 +1,7 @@
 // The destiny panel in the record book: no stage is running, so nothing can be answered and
 // the candidates are named by role.
 
-#include "game/events/destiny/DestinyPanelCtrl.h"
+#include "game/ui/panels/DestinyPanelCtrl.h"
 
 #include <gtest/gtest.h>
 

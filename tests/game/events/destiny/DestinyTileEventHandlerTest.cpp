@@ -7,9 +7,9 @@
 
 #include "game/app/GameManager.h"
 #include "game/app/NotifySymbolCtrl.h"
-#include "game/events/destiny/DestinyPanelCtrl.h"
 #include "game/progress/SceneTags.h"
 #include "game/progress/UserDataManager.h"
+#include "game/ui/panels/DestinyPanelCtrl.h"
 #include "platform/ui/Inspect.h"
 #include "tests/game/events/FortuneFixture.h"
 

@@ -7,9 +7,9 @@
 
 #include "game/audio/SFXPlayer.h"
 #include "game/board/DragonValleyTile.h"
-#include "game/events/dragonvalley/GetCrystalPanelCtrl.h"
-#include "game/events/dragonvalley/MonsterCrusadePanelCtrl.h"
 #include "game/events/dragonvalley/MonsterCursadeEvent.h"
+#include "game/ui/panels/GetCrystalPanelCtrl.h"
+#include "game/ui/panels/MonsterCrusadePanelCtrl.h"
 #include "platform/ui/Inspect.h"
 #include "tests/game/events/FortuneFixture.h"
 

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "game/abilities/BaseAbility.h"
-#include "game/events/electoral/OccupyPanelCtrl.h"
 #include "game/events/electoral/OccupyTileEvent.h"
-#include "game/events/electoral/TrespassPanelCtrl.h"
-#include "game/events/electoral/UpgradeTilePanelCtrl.h"
 #include "game/stage/StageEffectManager.h"
+#include "game/ui/panels/OccupyPanelCtrl.h"
+#include "game/ui/panels/TrespassPanelCtrl.h"
+#include "game/ui/panels/UpgradeTilePanelCtrl.h"
 #include "tests/game/events/electoral/TileEventScenario.h"
 
 namespace vb::test {

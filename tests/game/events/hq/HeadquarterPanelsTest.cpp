@@ -3,8 +3,8 @@
 #include "tests/game/events/SkipStylePanels.h"
 
 #include "game/audio/SFXPlayer.h"
-#include "game/events/hq/RouteCompletePanelCtrl.h"
-#include "game/events/hq/UpgradeAbilityPanelCtrl.h"
+#include "game/ui/panels/RouteCompletePanelCtrl.h"
+#include "game/ui/panels/UpgradeAbilityPanelCtrl.h"
 #include "platform/resources/Resources.h"
 #include "platform/ui/ButtonClickOnce.h"
 #include "platform/ui/Inspect.h"

@@ -2,9 +2,9 @@
 
 #include "game/abilities/BaseAbility.h"
 #include "game/events/electoral/OccupyTileEvent.h"
-#include "game/events/electoral/UpgradeTilePanelCtrl.h"
-#include "game/events/hq/RouteCompletePanelCtrl.h"
-#include "game/events/hq/UpgradeAbilityPanelCtrl.h"
+#include "game/ui/panels/RouteCompletePanelCtrl.h"
+#include "game/ui/panels/UpgradeAbilityPanelCtrl.h"
+#include "game/ui/panels/UpgradeTilePanelCtrl.h"
 #include "platform/ads/LocalAdsService.h"
 #include "tests/game/events/electoral/TileEventScenario.h"
 

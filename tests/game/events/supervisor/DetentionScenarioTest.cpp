@@ -5,9 +5,9 @@
 
 #include <gtest/gtest.h>
 
-#include "game/events/supervisor/SupervisorPanelCtrl.h"
 #include "game/ui/DirectionSelectPanel.h"
 #include "game/ui/UserUICtrl.h"
+#include "game/ui/panels/SupervisorPanelCtrl.h"
 #include "platform/ui/Inspect.h"
 #include "tests/game/events/FortuneFixture.h"
 

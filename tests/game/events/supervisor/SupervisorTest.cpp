@@ -7,8 +7,8 @@
 
 #include "game/audio/SFXPlayer.h"
 #include "game/events/supervisor/SupervisorAskListener.h"
-#include "game/events/supervisor/SupervisorPanelCtrl.h"
 #include "game/stage/PlayerRollDiceCtrl.h"
+#include "game/ui/panels/SupervisorPanelCtrl.h"
 #include "platform/ui/Inspect.h"
 #include "tests/game/events/FortuneFixture.h"
 
