@@ -156,9 +156,35 @@ void BoardRenderer::AddParts(const Letterbox& lb, std::vector<FramePart>& parts)
     LookThroughCamera();
     FindReacting();
     PlaceLayer(lb);
-    parts.push_back({[this, &lb] { DrawGround(lb); }, {}});
-    parts.push_back({[this, &lb] { DrawLayer(lb); }, layerTrace_});
-    parts.push_back({[this, &lb] { DrawMoving(lb); }, {}});
+    // The effects drawn in the frame before are all known now.
+    effects_.EndFrame();
+    effects_.BeginFrame(time_);
+    // Each thing that moves is a part of its own, so one moving redraws its place alone.
+    auto add = [this, &parts](Part part, std::function<void()> draw) {
+        parts.push_back({std::move(draw), {}, PartId(part)});
+    };
+    add(Part::Ground, [this, &lb] { DrawGround(lb); });
+    parts.push_back({[this, &lb] { DrawLayer(lb); }, layerTrace_, PartId(Part::Layer)});
+    add(Part::Destinations, [this, &lb] { DrawDestinations(lb); });
+    add(Part::Allies,
+        [this, &lb] { allies_.Draw(scene_->allyFigures(), view_, SquareSide(), lb); });
+    add(Part::Reactions, [this, &lb] { DrawReactions(lb); });
+    add(Part::Effects, [this, &lb] { DrawEffects(lb); });
+    // The piece whose turn it is stands in front.
+    const int turn = scene_->stageSession().Data()._whose_turn;
+    for (const int idx : {1 - turn, turn}) {
+        add(idx == 0 ? Part::Piece0 : Part::Piece1, [this, idx, &lb] { DrawPiece(idx, lb); });
+    }
+    add(Part::Dice, [this, &lb] { DrawDice(lb); });
+    add(Part::Overlays, [this, &lb] {
+        const Frame frame{view_, lb, painter_, time_};
+        for (const Overlay& overlay : overlays_)
+            overlay(frame);
+    });
+}
+
+std::uintptr_t BoardRenderer::PartId(Part part) const {
+    return reinterpret_cast<std::uintptr_t>(&partIds_[static_cast<std::size_t>(part)]);
 }
 
 void BoardRenderer::PlaceLayer(const Letterbox& lb) {
@@ -203,28 +229,17 @@ void BoardRenderer::DrawLayer(const Letterbox& lb) {
     if (!layerDirect_) layer_.End(layerPlace_);
 }
 
-void BoardRenderer::DrawMoving(const Letterbox& lb) {
-    DrawDestinations(lb);
-    allies_.Draw(scene_->allyFigures(), view_, SquareSide(), lb);
-    DrawReactions(lb);
-    // The piece whose turn it is stands in front.
-    const int turn = scene_->stageSession().Data()._whose_turn;
-    effects_.BeginFrame(time_);
+void BoardRenderer::DrawEffects(const Letterbox& lb) {
     for (const BoardObject* fx : scene_->stageEffects().Effects()) {
         const Vector3& p = fx->localPosition;
         effects_.Draw(*fx, view_.ToCanvas({p.x, p.y, p.z}), SquareSide(), lb);
     }
-    DrawPiece(1 - turn, lb);
-    DrawPiece(turn, lb);
-    effects_.EndFrame();
-    DrawDice(lb);
-    const Frame frame{view_, lb, painter_, time_};
-    for (const Overlay& overlay : overlays_)
-        overlay(frame);
 }
 
 std::vector<float> BoardRenderer::LayerKey(const Letterbox& lb) const {
-    std::vector<float> key{lb.scale(), view_.UnitScale(), view_.Tilt()};
+    // A camera that only follows a piece moves the scale by a rounding error, not a pixel.
+    auto steady = [](float v) { return std::round(v * 1024) / 1024; };
+    std::vector<float> key{lb.scale(), steady(view_.UnitScale()), steady(view_.Tilt())};
     for (const auto& tile : scene_->board().Tiles()) {
         if (tile->GetTileType() == TileType::GENERAL_ELECTORAL) {
             auto& data = static_cast<ElectoralTile&>(*tile).Data();

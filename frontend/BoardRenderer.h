@@ -86,8 +86,23 @@ class BoardRenderer {
     // The roads and the squares, which change only with the view or a mark.
     void DrawStill(const Letterbox& lb);
     void DrawDestinations(const Letterbox& lb);
-    // Destination frames, allies, effects, pieces, dice and the overlays.
-    void DrawMoving(const Letterbox& lb);
+    // The parts of a frame over the still layer, back to front.
+    enum class Part {
+        Ground,
+        Layer,
+        Destinations,
+        Allies,
+        Reactions,
+        Effects,
+        Piece0,
+        Piece1,
+        Dice,
+        Overlays,
+        Count
+    };
+    std::uintptr_t PartId(Part part) const;
+    // The stage's effects standing on the board.
+    void DrawEffects(const Letterbox& lb);
     void DrawGround(const Letterbox& lb);
     void DrawRoads(const Letterbox& lb);
     void DrawTile(Tile& tile, const Letterbox& lb);
@@ -151,6 +166,7 @@ class BoardRenderer {
     EffectRenderer effects_;
     std::vector<DicePose> dicePoses_;
     std::vector<Overlay> overlays_;
+    std::array<char, static_cast<std::size_t>(Part::Count)> partIds_{};
     // The newest reaction of each square whose marks move, this frame.
     std::vector<std::pair<const Tile*, SquareReactions::Entry>> reacting_;
     double time_ = 0;

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <memory>
 
 #include <SDL.h>
 #include <fmt/format.h>
@@ -57,6 +59,25 @@ class IdleReport {
     int frames_ = 0;
 };
 
+// The --frame-log file: a line a frame with its game time, CPU time and the share of the
+// screen drawn again.
+class FrameLog {
+  public:
+    explicit FrameLog(const std::string& path)
+        : file_(path.empty() ? nullptr : std::fopen(path.c_str(), "w"), &std::fclose) {
+        if (file_) fmt::print(file_.get(), "frame\tseconds\tcpu_ms\tredrawn_pct\tplaces\n");
+    }
+    void Add(double seconds, double cpuMs, const GameWindow& window) {
+        if (!file_) return;
+        fmt::print(file_.get(), "{}\t{:.3f}\t{:.2f}\t{:.1f}\t{}\n", frame_++, seconds, cpuMs,
+                   window.RedrawnShare() * 100, window.RedrawnPlaces());
+    }
+
+  private:
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file_;
+    int frame_ = 0;
+};
+
 }  // namespace
 
 FrameLoop::FrameLoop(GameWindow& window, Scheduler& scheduler, ui::UIModel& model,
@@ -87,6 +108,7 @@ void FrameLoop::Wait(bool rest, double paced) {
 int FrameLoop::Run() {
     FrameStats stats;
     IdleReport report(options_.idleReport);
+    FrameLog log(options_.frameLog);
     FramePacer pacer(window_.vsync());
     double last = WallSeconds();
     bool shown = false;
@@ -111,7 +133,9 @@ int FrameLoop::Run() {
             shown = true;
             if (!options_.Unpaced()) paced = pacer.Presented(WallSeconds());
         }
-        stats.Add(ProcessCpuMs() - cpuStart);
+        const double cpu = ProcessCpuMs() - cpuStart;
+        stats.Add(cpu);
+        log.Add(scheduler_.Now(), cpu, window_);
         if (options_.benchFrames > 0 &&
             stats.count() >= static_cast<std::size_t>(options_.benchFrames)) {
             fmt::print("{}\n", stats.Summary(

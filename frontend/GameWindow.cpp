@@ -231,10 +231,19 @@ void GameWindow::Render(ui::UIModel& model) {
                          const Vector2 size = letterbox_.pixelSize();
                          painter_.Fill(Painter::RectQuad({}, {0, 0}, size), {0, 0, 0, 1});
                      },
-                     {}});
+                     {},
+                     reinterpret_cast<std::uintptr_t>(this)});
     board_.AddParts(letterbox_, parts);
     ui_.AddParts(model, letterbox_, parts);
     compositor_.Compose(parts);
+}
+
+double GameWindow::RedrawnShare() const {
+    const Vector2 size = letterbox_.pixelSize();
+    double area = 0;
+    for (const SDL_Rect& r : compositor_.redrawn())
+        area += static_cast<double>(r.w) * r.h;
+    return size.x > 0 && size.y > 0 ? area / (static_cast<double>(size.x) * size.y) : 0;
 }
 
 void GameWindow::WaitForInput(double seconds) {

@@ -50,6 +50,10 @@ class GameWindow {
     void Present();
     // Whether the frame last rendered differs from the one before it.
     bool FrameChanged() const { return !compositor_.redrawn().empty(); }
+    // How much of the last frame was drawn again: its share of the screen, and in how many
+    // places.
+    double RedrawnShare() const;
+    std::size_t RedrawnPlaces() const { return compositor_.redrawn().size(); }
     // Whether presenting waits for the display, as the renderer says.
     bool vsync() const;
     // The frame last rendered, as a PNG. False (with the reason logged) on failure.

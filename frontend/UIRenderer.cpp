@@ -98,7 +98,9 @@ void UIRenderer::AddParts(ui::UIModel& model, const Letterbox& letterbox,
     pressed_ = model.Pressed();
     for (const ui::DrawItem& item : model.DrawOrder()) {
         if (item.alpha <= 0) continue;
-        parts.push_back({[this, item, canvas] { DrawItem(item, canvas); }, {}});
+        parts.push_back({[this, item, canvas] { DrawItem(item, canvas); },
+                         {},
+                         reinterpret_cast<std::uintptr_t>(item.node)});
     }
 }
 

@@ -28,7 +28,7 @@ bool TakesValue(const std::string& option) {
            option == "--data-dir" || option == "--assets" || option == "--content" ||
            option == "--scene" || option == "--seed" || option == "--size" || option == "--trace" ||
            option == "--catalogue" || option == "--known-problems" || option == "--speed" ||
-           option == "--idle-report" || option == "--opponent";
+           option == "--idle-report" || option == "--opponent" || option == "--frame-log";
 }
 
 bool Apply(WindowOptions& o, const std::string& option, const std::string& value) {
@@ -40,6 +40,7 @@ bool Apply(WindowOptions& o, const std::string& option, const std::string& value
     if (option == "--trace") o.trace = value;
     if (option == "--catalogue") o.catalogue = value;
     if (option == "--known-problems") o.knownProblems = value;
+    if (option == "--frame-log") o.frameLog = value;
     if (option == "--opponent") {
         o.hardOpponent = value == "hard";
         return value == "hard" || value == "normal";
@@ -105,12 +106,15 @@ std::optional<WindowOptions> WindowOptions::Parse(const std::vector<std::string>
 
 const char* WindowOptions::Usage() {
     return "usage: votebank [--screenshot PATH --after SECONDS] [--autoplay] [--bench-frames N]\n"
-           "                [--speed N] [--idle-report SECONDS] [--data-dir DIR] [--assets DIR]\n"
-           "                [--content DIR] [--scene NAME] [--seed S] [--size WxH] [--trace DIR]\n"
-           "                [--catalogue DIR [--known-problems FILE]] [--opponent normal|hard]\n"
+           "                [--frame-log FILE] [--speed N] [--idle-report SECONDS] [--data-dir "
+           "DIR]\n"
+           "                [--assets DIR] [--content DIR] [--scene NAME] [--seed S] [--size WxH]\n"
+           "                [--trace DIR] [--catalogue DIR [--known-problems FILE]]\n"
+           "                [--opponent normal|hard]\n"
            "  --screenshot PATH   write a PNG of the frame shown at virtual time SECONDS and quit\n"
            "  --autoplay          the autopilot plays the user's side\n"
            "  --bench-frames N    draw N frames, print frame-time percentiles and peak memory\n"
+           "  --frame-log FILE    each frame's game time, CPU ms and share of the screen redrawn\n"
            "  --speed N           run the game's clock N times faster (1 to 64), in fixed steps\n"
            "  --idle-report S     every S wall seconds, print CPU per wall second and frames "
            "shown\n"

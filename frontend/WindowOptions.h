@@ -27,6 +27,9 @@ struct WindowOptions {
     bool hardOpponent = false;
     // Run this many frames, print their CPU-time percentiles and the peak memory, quit.
     int benchFrames = 0;
+    // Each frame's game time, CPU time and the share of the screen drawn again, one line a
+    // frame into this file: which frames of a benchmark cost the most.
+    std::string frameLog;
     // Each frame, paced at 60 a second, moves the virtual clock this many steps of 1/60 s.
     int speed = 0;
     // After each span of this many wall seconds, print the CPU time the process used a wall

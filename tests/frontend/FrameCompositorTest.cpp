@@ -9,10 +9,17 @@
 namespace {
 
 using vb::FrameCompositor;
-using Trace = vb::Painter::Trace;
+using Drawn = FrameCompositor::Drawn;
 
-Trace At(int x, int y, int w, int h, std::uint64_t digest = 1) {
-    return {{x, y, w, h}, digest};
+// A part drawn at (x, y); its id is its place in the frame unless given.
+Drawn At(int x, int y, int w, int h, std::uint64_t digest = 1, std::uintptr_t id = 0) {
+    return {id, {{x, y, w, h}, digest}};
+}
+
+std::vector<Drawn> Frame(std::vector<Drawn> parts) {
+    for (std::size_t i = 0; i < parts.size(); ++i)
+        if (parts[i].id == 0) parts[i].id = i + 1;
+    return parts;
 }
 
 bool Equal(const std::vector<SDL_Rect>& a, const std::vector<SDL_Rect>& b) {
@@ -23,10 +30,11 @@ bool Equal(const std::vector<SDL_Rect>& a, const std::vector<SDL_Rect>& b) {
 }
 
 TEST(FrameCompositor, DirtyPlacesAreTheOldAndNewPlacesOfWhatChanged) {
-    const std::vector<Trace> before{At(0, 0, 100, 100), At(10, 10, 5, 5), At(50, 50, 5, 5)};
+    const std::vector<Drawn> before =
+        Frame({At(0, 0, 100, 100), At(10, 10, 5, 5), At(50, 50, 5, 5)});
     struct Case {
         const char* what;
-        std::vector<Trace> now;
+        std::vector<Drawn> now;
         std::vector<SDL_Rect> dirty;
     };
     const std::vector<Case> cases{
@@ -40,18 +48,26 @@ TEST(FrameCompositor, DirtyPlacesAreTheOldAndNewPlacesOfWhatChanged) {
          {{50, 50, 5, 5}, {190, 50, 10, 5}}},
         {"nothing drawn then or now", {before[0], before[1], before[2], At(0, 0, 0, 0)}, {}},
         {"over half the screen", {At(0, 0, 120, 100, 2), before[1], before[2]}, {{0, 0, 200, 100}}},
+        // The parts after one that comes or goes are compared with themselves, not their places.
+        {"one more in between",
+         {before[0], At(150, 0, 5, 5, 1, 9), before[1], before[2]},
+         {{150, 0, 5, 5}}},
+        {"one in between gone", {before[0], before[2]}, {{10, 10, 5, 5}}},
+        // Only one of the two is drawn again, over the other.
+        {"two drawn the other way round", {before[0], before[2], before[1]}, {{50, 50, 5, 5}}},
     };
     for (const Case& c : cases) {
-        const auto dirty = FrameCompositor::Dirty(before, c.now, 200, 100);
+        const auto dirty = FrameCompositor::Dirty(before, Frame(c.now), 200, 100);
         EXPECT_TRUE(Equal(dirty, c.dirty)) << c.what << ": " << dirty.size() << " places";
     }
     // Many small changes at once: the whole frame.
-    std::vector<Trace> spots, moved;
+    std::vector<Drawn> spots, moved;
     for (int i = 0; i < 10; ++i) {
         spots.push_back(At(i * 20, 90, 2, 2));
         moved.push_back(At(i * 20, 95, 2, 2));
     }
-    EXPECT_TRUE(Equal(FrameCompositor::Dirty(spots, moved, 200, 100), {{0, 0, 200, 100}}));
+    EXPECT_TRUE(
+        Equal(FrameCompositor::Dirty(Frame(spots), Frame(moved), 200, 100), {{0, 0, 200, 100}}));
 }
 
 // Two squares on a black ground, composed frame after frame, against the same frame drawn
@@ -59,6 +75,7 @@ TEST(FrameCompositor, DirtyPlacesAreTheOldAndNewPlacesOfWhatChanged) {
 class ComposedFrames : public testing::Test {
   protected:
     std::vector<vb::FramePart> Parts() {
+        // Each square's id is its counter's address.
         auto square = [this](vb::Vector2 at, float side, vb::ui::Color colour, int& calls) {
             return vb::FramePart{[this, at, side, colour, &calls] {
                                      ++calls;
@@ -66,11 +83,13 @@ class ComposedFrames : public testing::Test {
                                          vb::Painter::RectQuad({}, at, {at.x + side, at.y + side}),
                                          colour);
                                  },
-                                 {}};
+                                 {},
+                                 reinterpret_cast<std::uintptr_t>(&calls)};
         };
-        std::vector<vb::FramePart> parts{square({0, 0}, 64, {0, 0, 0, 1}, groundCalls),
-                                         square(a, 20, {1, 0, 0, 1}, aCalls),
-                                         square(b, 20, {0, 0, 1, 0.5f}, bCalls)};
+        std::vector<vb::FramePart> parts{square({0, 0}, 64, {0, 0, 0, 1}, groundCalls)};
+        if (under) parts.push_back(square({40, 2}, 8, {0, 1, 0, 1}, underCalls));
+        parts.push_back(square(a, 20, {1, 0, 0, 1}, aCalls));
+        parts.push_back(square(b, 20, {0, 0, 1, 0.5f}, bCalls));
         if (veil > 0) parts.push_back(square({0, 0}, 64, {1, 1, 1, veil}, veilCalls));
         return parts;
     }
@@ -86,11 +105,13 @@ class ComposedFrames : public testing::Test {
         return Pixels();
     }
 
+    static constexpr SDL_Rect kUnder{40, 2, 8, 8};
     vb::test::SoftwareTarget target{64, 48};
     FrameCompositor compositor{*target.painter};
     vb::Vector2 a{4, 4}, b{30, 20};
     float veil = 0;
-    int groundCalls = 0, aCalls = 0, bCalls = 0, veilCalls = 0;
+    bool under = false;
+    int groundCalls = 0, aCalls = 0, bCalls = 0, veilCalls = 0, underCalls = 0;
 };
 
 TEST_F(ComposedFrames, AFrameDrawsAgainOnlyWhatMovedAndLooksAsIfDrawnWhole) {
@@ -113,6 +134,20 @@ TEST_F(ComposedFrames, AFrameDrawsAgainOnlyWhatMovedAndLooksAsIfDrawnWhole) {
     EXPECT_EQ(aCalls, 1);
     EXPECT_FALSE(compositor.redrawn().empty());
     EXPECT_EQ(moved, Whole());
+
+    // A square comes in under the others, and goes: only its place is drawn again.
+    for (const bool shown : {true, false}) {
+        under = shown;
+        aCalls = bCalls = 0;
+        compositor.Compose(Parts());
+        ASSERT_EQ(compositor.redrawn().size(), 1u);
+        const SDL_Rect place = compositor.redrawn()[0];
+        SDL_Rect with{};
+        SDL_UnionRect(&place, &kUnder, &with);
+        EXPECT_TRUE(SDL_RectEquals(&with, &place) && place.w <= 12 && place.h <= 12);
+        EXPECT_EQ(aCalls + bCalls, 2) << "only run dry";
+        EXPECT_EQ(Pixels(), Whole());
+    }
 }
 
 TEST_F(ComposedFrames, AVeilFadingOverTheFrameDrawsOnlyItselfOverWhatLiesBelow) {
