@@ -16,6 +16,8 @@ struct FramePixels {
         return argb[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
                     static_cast<std::size_t>(x)];
     }
+    // The part in the rect at (x, y) of size w by h, kept inside the picture.
+    FramePixels Cut(int x, int y, int w, int h) const;
     // False (with the reason logged) when the file cannot be written.
     bool SavePng(const std::string& path) const;
 };

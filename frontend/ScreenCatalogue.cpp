@@ -38,12 +38,17 @@ bool ScreenCatalogue::CaptureAs(const std::string& state) {
     return true;
 }
 
-bool ScreenCatalogue::CaptureStripFrame(const std::string& name, int frame, int frames, double at) {
+bool ScreenCatalogue::CaptureStripFrame(const std::string& name, int frame, int frames, double at,
+                                        std::optional<Cut> cut) {
     std::error_code ec;
     std::filesystem::create_directories(dir_ + "/strips", ec);
     const auto framePng = [&](int k) { return fmt::format("{}/strips/{}-{}.png", dir_, name, k); };
     window_.Render(model_);
-    if (!window_.SaveScreenshot(framePng(frame))) return false;
+    FramePixels shot = window_.ReadPixels();
+    if (cut) shot = shot.Cut(cut->x, cut->y, cut->w, cut->h);
+    if (shot.argb.empty() || !shot.SavePng(framePng(frame))) return false;
+    // A strip begun again drops the times of the frames taken before.
+    if (frame == 0) stripTimes_[name].clear();
     stripTimes_[name].push_back(fmt::format("{:.2f} s", at));
     if (frame + 1 < frames) return true;
     std::vector<std::string> pngs;
@@ -52,8 +57,11 @@ bool ScreenCatalogue::CaptureStripFrame(const std::string& name, int frame, int 
     std::vector<std::string> times = std::move(stripTimes_[name]);
     times.resize(pngs.size());
     strips_.push_back(name);
+    // Frames 360 pixels high, as wide as their shape makes them.
+    constexpr int kHigh = 360;
+    const int wide = shot.height > 0 ? kHigh * shot.width / shot.height : 640;
     return WriteContactSheet(pngs, times, fmt::format("{}/{}.png", dir_, name),
-                             {.columns = frames, .thumbWidth = 640, .thumbHeight = 360});
+                             {.columns = frames, .thumbWidth = wide, .thumbHeight = kHigh});
 }
 
 // The same frame drawn once more with every text switched off shows what lies behind them.

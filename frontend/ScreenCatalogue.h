@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -27,9 +28,14 @@ class ScreenCatalogue {
     // Draws the screen as it stands into DIR/<state>.png and checks it, then again with the
     // larger text as <state>-large-text.
     bool Capture(const std::string& state);
-    // Draws the screen as the frame'th of a strip of frames; the last one writes the strip,
-    // the frames side by side with their times, as DIR/<name>.png.
-    bool CaptureStripFrame(const std::string& name, int frame, int frames, double at);
+    // A part of the screen in pixels, from the top left.
+    struct Cut {
+        int x = 0, y = 0, w = 0, h = 0;
+    };
+    // Draws the screen (or the part cut of it) as the frame'th of a strip of frames; the last
+    // one writes the strip, the frames side by side with their times, as DIR/<name>.png.
+    bool CaptureStripFrame(const std::string& name, int frame, int frames, double at,
+                           std::optional<Cut> cut = std::nullopt);
     // The strips written.
     const std::vector<std::string>& strips() const { return strips_; }
     // Writes the list of states, the problems and the contact sheet. False when one

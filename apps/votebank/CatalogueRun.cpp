@@ -2,13 +2,13 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <set>
 #include <string>
 
 #include <fmt/format.h>
 
 #include "frontend/FrameLoop.h"
-#include "frontend/FrameStrip.h"
 #include "frontend/GameWindow.h"
 #include "frontend/ScreenCatalogue.h"
 #include "frontend/WindowOptions.h"
@@ -18,7 +18,6 @@
 #include "game/app/StageScene.h"
 #include "game/app/StageSessionScene.h"
 #include "game/board/Tile.h"
-#include "game/ui/SquareReactions.h"
 
 namespace vb {
 
@@ -61,62 +60,13 @@ int Report(const ScreenCatalogue& catalogue, const std::set<std::string>& known,
     return fresh == 0 && finished ? 0 : 1;
 }
 
-// The first grab of the run, filmed: the square's badge turning over to its new owner, frame
-// by frame, cut round the square ("strip-grab.png").
-class GrabStrip {
-  public:
-    static constexpr int kFrames = 6;
-
-    explicit GrabStrip(std::string path) : path_(std::move(path)) {}
-
-    // After each tick: starts on a grab, then takes its frames as they come.
-    bool Step(Game& game, GameWindow& window) {
-        if (done_) return true;
-        auto* stage = dynamic_cast<StageSessionScene*>(game.scenes().ActiveScene());
-        if (!stage) return true;
-        if (&stage->stage() != scene_) {
-            // A grab half filmed when its stage went is filmed again on the next.
-            scene_ = &stage->stage();
-            tile_ = nullptr;
-            strip_ = {};
-        }
-        SquareReactions& reactions = scene_->squareReactions();
-        if (!tile_) Find(reactions);
-        if (!tile_) return true;
-        const double step = SquareReactions::kFlipSeconds / (kFrames - 1);
-        if (reactions.Now() + 1e-9 < start_ + step * static_cast<double>(strip_.size()))
-            return true;
-        window.Render(game.ui());
-        const Letterbox& lb = window.letterbox();
-        const Vector2 c = lb.ToPixels(window.board().view().ToCanvas(tile_->LocalPosition()));
-        const int side = static_cast<int>(window.board().SquareSide() * lb.scale() * 2.4f);
-        strip_.Add(window.ReadPixels(), static_cast<int>(c.x) - side / 2,
-                   static_cast<int>(c.y) - side * 3 / 5, side, side);
-        if (strip_.size() < kFrames) return true;
-        done_ = true;
-        fmt::print("strip strip-grab\n");
-        return strip_.Save(path_);
-    }
-
-  private:
-    void Find(SquareReactions& reactions) {
-        for (const SquareReactions::Entry& e : reactions.Live()) {
-            if (e.what.kind != SquareReactions::Kind::Flip) continue;
-            // A skipped turn's flip is over before it can be filmed.
-            if (e.seconds < SquareReactions::kFlipSeconds) continue;
-            tile_ = e.what.tile;
-            start_ = e.start;
-            return;
-        }
-    }
-
-    std::string path_;
-    FrameStrip strip_;
-    StageScene* scene_ = nullptr;
-    const Tile* tile_ = nullptr;
-    double start_ = 0;
-    bool done_ = false;
-};
+// The part of the screen round a square: the square and what stands on it.
+ScreenCatalogue::Cut Around(const Tile& square, GameWindow& window) {
+    const Letterbox& lb = window.letterbox();
+    const Vector2 c = lb.ToPixels(window.board().view().ToCanvas(square.LocalPosition()));
+    const int side = static_cast<int>(window.board().SquareSide() * lb.scale() * 2.4f);
+    return {static_cast<int>(c.x) - side / 2, static_cast<int>(c.y) - side * 3 / 5, side, side};
+}
 
 }  // namespace
 
@@ -137,9 +87,8 @@ int RunCatalogue(Game& game, GameWindow& window, const WindowOptions& options) {
         [&window](const std::string&) { window.board().Show(nullptr); });
     ScreenTour tour(game);
     FrameStrips strips(game);
-    for (FrameStrips::Strip& strip : FrameStrips::Motion())
+    for (FrameStrips::Strip& strip : FrameStrips::Catalogue())
         strips.Add(std::move(strip));
-    GrabStrip grab(options.catalogue + "/strip-grab.png");
     tour.Start();
     Scheduler& clock = game.scheduler();
     std::string settling;
@@ -151,10 +100,16 @@ int RunCatalogue(Game& game, GameWindow& window, const WindowOptions& options) {
         window.board().Update(FrameLoop::kFixedStep);
         tour.Step();
         for (const FrameStrips::Shot& shot : strips.Step()) {
-            if (!catalogue.CaptureStripFrame(shot.name, shot.frame, shot.frames, shot.at)) return 1;
+            std::optional<ScreenCatalogue::Cut> cut;
+            if (shot.square) {
+                // The board's view as this frame draws it.
+                window.Render(game.ui());
+                cut = Around(*shot.square, window);
+            }
+            if (!catalogue.CaptureStripFrame(shot.name, shot.frame, shot.frames, shot.at, cut))
+                return 1;
             if (shot.frame + 1 == shot.frames) fmt::print("strip {}\n", shot.name);
         }
-        if (!grab.Step(game, window)) return 1;
         if (tour.State() != settling) {
             settling = tour.State();
             since = clock.Now();

@@ -7,6 +7,7 @@
 #include "game/app/StageSessionScene.h"
 #include "game/stage/StageSessionDataManager.h"
 #include "game/ui/ChangeFeedback.h"
+#include "game/ui/SquareReactions.h"
 
 namespace vb {
 
@@ -17,11 +18,21 @@ constexpr double kRollSeconds = 3.6;
 // Two steps of the user's piece.
 constexpr double kMoveSeconds = 1.05;
 
+// The grab's flip now playing at its own pace (a skipped turn's is over before it is seen).
+const SquareReactions::Entry* Flip(StageScene& stage) {
+    for (const SquareReactions::Entry& e : stage.squareReactions().Live()) {
+        if (e.what.kind == SquareReactions::Kind::Flip &&
+            e.seconds >= SquareReactions::kFlipSeconds)
+            return &e;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 FrameStrips::FrameStrips(Game& game) : game_(game) {}
 
-std::vector<FrameStrips::Strip> FrameStrips::Motion() {
+std::vector<FrameStrips::Strip> FrameStrips::Catalogue() {
     return {
         {"strip-roll", 9,
          [](StageScene& stage) {
@@ -38,6 +49,12 @@ std::vector<FrameStrips::Strip> FrameStrips::Motion() {
              return (ChangeFeedback::kFlightSeconds + ChangeFeedback::kCountSeconds) *
                     feedback.Pace();
          }},
+        {"strip-grab", 6,
+         [](StageScene& stage) { return Flip(stage) ? SquareReactions::kFlipSeconds : 0; },
+         [](StageScene& stage) {
+             const SquareReactions::Entry* flip = Flip(stage);
+             return flip ? flip->what.tile : nullptr;
+         }},
     };
 }
 
@@ -52,19 +69,22 @@ std::vector<FrameStrips::Shot> FrameStrips::Step() {
     for (Running& run : strips_) {
         const int frames = std::max(run.strip.frames, 2);
         if (run.taken >= frames) continue;
+        StageScene* stage = session ? &session->stage() : nullptr;
+        if (run.start >= 0 && stage != run.stage) {
+            // A strip begun in one stage is taken there or begun again.
+            run = {run.strip};
+        }
         if (run.start < 0) {
-            // A strip begun in one stage is taken there or not at all.
-            if (session == nullptr) continue;
-            run.length = run.strip.begins(session->stage());
+            if (stage == nullptr) continue;
+            run.length = run.strip.begins(*stage);
             if (run.length <= 0) continue;
             run.start = now;
-        } else if (session == nullptr) {
-            run = {run.strip};
-            continue;
+            run.stage = stage;
+            run.square = run.strip.square ? run.strip.square(*stage) : nullptr;
         }
         const double at = now - run.start;
         if (at + 1e-9 < run.length * run.taken / (frames - 1)) continue;
-        due.push_back({run.strip.name, run.taken, frames, at});
+        due.push_back({run.strip.name, run.taken, frames, at, run.square});
         ++run.taken;
     }
     return due;

@@ -8,6 +8,7 @@ namespace vb {
 
 class Game;
 class StageScene;
+class Tile;
 
 // The frame strips of the screen catalogue: several frames of one action taken as it plays,
 // to be laid side by side. Each strip is taken once, from the first stage frame its action
@@ -19,6 +20,9 @@ class FrameStrips {
         int frames = 6;
         // How long the action plays from this frame on, in seconds; 0 while it has not begun.
         std::function<double(StageScene&)> begins;
+        // The square the frames are cut round, asked as the action begins; none (or no
+        // square) takes the whole screen.
+        std::function<const Tile*(StageScene&)> square = {};
     };
     // A frame of a strip due now: the picture on screen is its frame'th of frames.
     struct Shot {
@@ -26,13 +30,15 @@ class FrameStrips {
         int frame = 0;
         int frames = 0;
         double at = 0;  // seconds since the action began
+        const Tile* square = nullptr;
     };
 
     explicit FrameStrips(Game& game);
 
     // The user's dice from the throw to the steps shown, the user's piece hopping over its
-    // first squares, and a toll paid.
-    static std::vector<Strip> Motion();
+    // first squares, a toll paid, and the first grab's badge turning over, cut round its
+    // square.
+    static std::vector<Strip> Catalogue();
 
     void Add(Strip strip);
     // Once a frame, after the clock's tick: the frames due now.
@@ -43,6 +49,8 @@ class FrameStrips {
   private:
     struct Running {
         Strip strip;
+        const StageScene* stage = nullptr;
+        const Tile* square = nullptr;
         double start = -1;
         double length = 0;
         int taken = 0;
