@@ -3,6 +3,7 @@
 #include "game/story/OpeningDialogueManager.h"
 
 #include <algorithm>
+#include <memory>
 
 #include <fmt/format.h>
 
@@ -54,7 +55,9 @@
 #include "game/ui/panels/UpgradeTilePanelCtrl.h"
 #include "platform/log/Log.h"
 #include "platform/resources/Resources.h"
+#include "platform/tween/Ease.h"
 #include "platform/ui/ButtonClickOnce.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Templates.h"
 #include "platform/ui/UIModel.h"
 
@@ -139,9 +142,34 @@ void StageUIManager::ShowTurnBanner(int who) {
         text->text = fmt::format("投票日還有{}", CountdownCtrl::DayText(days));
         if (days <= CountdownCtrl::kLastDays) text->color = CountdownCtrl::kLastDaysColor;
     }
+    ShowBannerLook(who == 0 ? -1.0f : 1.0f);
+}
+
+void StageUIManager::ShowBannerLook(float side) {
+    handles_.scheduler().Cancel(bannerLook_);
+    ui::Node& banner = *banner_.get();
+    const Vector2 rest = banner.position();
+    banner.Add<ui::CanvasGroup>().blocksRaycasts = false;
+    auto place = [rest, side](ui::Node& node, double age) {
+        const auto in = static_cast<float>(std::min(age / kBannerInSeconds, 1.0));
+        const auto out = static_cast<float>(std::clamp(
+            (age - (kTurnBannerSeconds - kBannerOutSeconds)) / kBannerOutSeconds, 0.0, 1.0));
+        node.SetPosition({rest.x + side * kBannerSlide * (1 - ApplyEase(Ease::OutCubic, in)),
+                          rest.y + 24 * ApplyEase(Ease::InQuad, out)});
+        node.Get<ui::CanvasGroup>()->alpha = std::min(in, 1 - out);
+    };
+    place(banner, 0);
     ui::NodeRef shown = banner_;
-    handles_.After(kTurnBannerSeconds, [shown] {
-        if (ui::Node* node = shown.get()) node->Destroy();
+    auto age = std::make_shared<double>(0);
+    bannerLook_ = handles_.EveryFrame([this, shown, age, place](double dt) {
+        ui::Node* node = shown.get();
+        *age += dt;
+        if (node != nullptr && *age < kTurnBannerSeconds) {
+            place(*node, *age);
+            return;
+        }
+        if (node != nullptr) node->Destroy();
+        handles_.scheduler().Cancel(bannerLook_);
     });
 }
 

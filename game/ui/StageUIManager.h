@@ -74,8 +74,12 @@ class StageUIManager : public ui::View {
     // How long the notice of a failed save stays up.
     static constexpr double kSaveFailedSeconds = 6;
     static constexpr const char* kTurnBannerTemplate = "StageUI/TurnBanner";
-    // How long the banner naming whose turn it is stays up.
+    // How long the banner naming whose turn it is stays up: it slides in from its candidate's
+    // side (the user's left, the opponent's right) fading in, and fades out rising.
     static constexpr double kTurnBannerSeconds = 1.2;
+    static constexpr double kBannerInSeconds = 0.25;
+    static constexpr double kBannerOutSeconds = 0.3;
+    static constexpr float kBannerSlide = 160;
 
     static constexpr const char* kStoryHintTemplate = "StageUI/StoryHint";
     // The days left when the user's turn starts with the warning.
@@ -235,6 +239,8 @@ class StageUIManager : public ui::View {
     void ReapPanels();
     // A fork's question still open when a turn starts (answered without the panel) goes.
     void DropDirectionPanels();
+    // The banner's slide and fades, from side (-1 left, 1 right), and its going.
+    void ShowBannerLook(float side);
 
     Game& game_;
     StageSessionDataManager& stageSession_;
@@ -249,6 +255,7 @@ class StageUIManager : public ui::View {
     ui::NodeRef warning_;
     ui::NodeRef saveFailed_;
     ui::NodeRef banner_;
+    Scheduler::Handle bannerLook_ = 0;
     Subscription playersTurn_;
     Subscription votingResult_;
     Subscription saveFailedEvent_;

@@ -7,6 +7,7 @@
 #include "game/story/StoryHint.h"
 #include "game/ui/CountdownCtrl.h"
 #include "game/ui/UserUICtrl.h"
+#include "platform/ui/CanvasGroup.h"
 #include "tests/game/ui/StageUIFixture.h"
 
 namespace vb {
@@ -88,6 +89,25 @@ TEST_F(StageUIManagerTest, ATurnBannerNamesWhoseTurnAndTheDaysLeftForAMoment) {
         EXPECT_NE(banner->Find("Title")->Get<ui::Text>()->text.find("的回合"), std::string::npos);
         Run(StageUIManager::kTurnBannerSeconds + 0.1);
         EXPECT_EQ(UI().TurnBanner(), nullptr);
+    }
+    // It slides in from its candidate's side fading in, holds still, and fades out.
+    for (const int who : {0, 1}) {
+        UI().OnPlayersTurn(who);
+        ui::NodeRef banner = UI().TurnBanner()->Ref();
+        const auto alpha = [&banner] { return banner.get()->Get<ui::CanvasGroup>()->alpha; };
+        Run(0.1);
+        const float x = banner.get()->position().x;
+        EXPECT_TRUE(who == 0 ? x < 0 : x > 0) << who;
+        EXPECT_GT(alpha(), 0.1f);
+        EXPECT_LT(alpha(), 0.9f);
+        Run(0.5);
+        EXPECT_FLOAT_EQ(banner.get()->position().x, 0);
+        EXPECT_FLOAT_EQ(alpha(), 1);
+        Run(StageUIManager::kTurnBannerSeconds - 0.75);
+        ASSERT_FALSE(banner.expired());
+        EXPECT_LT(alpha(), 0.9f);
+        Run(0.2);
+        EXPECT_TRUE(banner.expired());
     }
     // Skipping the opponent's turn skips its banner too.
     UI().OnPlayersTurn(1);
