@@ -1,5 +1,7 @@
 #include "game/ai/OpponentAI_UICtrl.h"
 
+#include <algorithm>
+
 #include "game/ai/OpponentAI_SimpleOptions.h"
 #include "game/ui/DirectionSelectPanel.h"
 #include "game/ui/StageUIManager.h"
@@ -12,6 +14,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/ButtonClickOnce.h"
 #include "platform/ui/Node.h"
+#include "platform/ui/UIModel.h"
 
 namespace vb {
 
@@ -58,8 +61,16 @@ void OpponentAI_UICtrl::Skip(bool skip) {
 }
 
 void OpponentAI_UICtrl::ClickBtn(ui::Button& button, float sec) {
-    handles_.After(_clickBtnSpeed * sec, [this, node = button.node().Ref()] {
+    const double delay = _clickBtnSpeed * sec;
+    // The button goes down a moment before the press, as under the player's finger.
+    handles_.After(delay - std::min(kPressLookSeconds, delay / 2), [node = button.node().Ref()] {
+        ui::UIModel* model = ui::UIModel::self();
+        if (model != nullptr && node.get() != nullptr) model->Hold(*node.get());
+    });
+    handles_.After(delay, [this, node = button.node().Ref()] {
         auto press = [node] {
+            ui::UIModel* model = ui::UIModel::self();
+            if (model != nullptr && model->Pressed() == node.get()) model->Release();
             if (auto* pressed = node.part<ui::Button>()) pressed->Submit();
         };
         if (Held()) {

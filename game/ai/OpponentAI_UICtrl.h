@@ -27,6 +27,8 @@ class OpponentAI_UICtrl : public OpponentInputLayer {
     // The two presses of a direction, the preview and the confirmation, in press units.
     static constexpr float kPreviewDirectionPress = 0.4f;
     static constexpr float kConfirmDirectionPress = 0.7f;
+    // How long a button shows held down before its press lands (at most half the delay).
+    static constexpr double kPressLookSeconds = 0.15;
 
     OpponentAI_UICtrl(Scheduler& scheduler, float original_clickBtnSpeed);
     ~OpponentAI_UICtrl() override;

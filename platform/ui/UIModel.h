@@ -64,6 +64,9 @@ class UIModel {
     // pressed, shows pressed until Release (the finger lifts, or leaves for a drag).
     void PointerDown(Vector2 point);
     void Release() { pressed_ = {}; }
+    // A press made for the player (the opponent's): node's button shows held down until
+    // Release, as under a finger.
+    void Hold(Node& node) { pressed_ = node.Ref(); }
     // The node of the button held down, while it can still be pressed; none otherwise.
     Node* Pressed() const;
 

@@ -12,6 +12,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Node.h"
 #include "platform/ui/Templates.h"
+#include "platform/ui/UIModel.h"
 #include "tests/game/stage/SessionFixture.h"
 
 namespace vb {
@@ -45,6 +46,22 @@ TEST_F(OpponentInputLayer, APressLandsAfterItsDelayInUnitsOfThePressSpeed) {
     Run(0.02);
     ASSERT_EQ(presses.size(), 1u);
     EXPECT_NEAR(presses[0], 1.44, 0.0015);
+}
+
+TEST_F(OpponentInputLayer, AButtonShowsHeldDownJustBeforeItsPressLands) {
+    ui::UIModel model;
+    model.AddCanvas(screen);
+    std::vector<double> presses;
+    ui::Button& button = MakeButton(presses);
+    UICtrl.ClickBtn(button, 1);  // lands at 0.8 s
+    Run(0.6);
+    EXPECT_EQ(model.Pressed(), nullptr);
+    Run(0.1);
+    EXPECT_EQ(model.Pressed(), &button.node());
+    EXPECT_TRUE(presses.empty());
+    Run(0.11);
+    EXPECT_EQ(presses.size(), 1u);
+    EXPECT_EQ(model.Pressed(), nullptr);
 }
 
 TEST_F(OpponentInputLayer, APressActsOnlyIfTheButtonTakesPressesWhenItLands) {
