@@ -24,8 +24,9 @@ class UIModel;
 // and take no taps.
 class FloatLayer {
   public:
-    // Over the status boxes and the stage panels, under the ads and the lessons.
-    static constexpr int kSortingOrder = 5;
+    // Over the status boxes (made just before it at the same order) and under the stage
+    // panels, so nothing flies across a panel being read.
+    static constexpr int kSortingOrder = 1;
     // The share of a flight spent popping up and rising before it flies.
     static constexpr double kRiseShare = 0.3;
 

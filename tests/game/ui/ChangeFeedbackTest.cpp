@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -94,6 +95,22 @@ TEST_F(ChangeFeedbackTest, AnAmountLandsOnItsPlateAndOnlyAPaymentSendsCoins) {
     EXPECT_NEAR(label->position().y, plate.y, 20);
     Run(0.1);
     EXPECT_TRUE(label.expired());
+}
+
+TEST_F(ChangeFeedbackTest, AmountsFlyOverTheStatusBoxesAndUnderWhatTheStageOpensOverThem) {
+    UI().OnPlayersTurn(0);  // the banner stands where the stage panels open
+    scene->player(0).Cost_or_Earn(500, 0);
+    const ui::Node* label = scene->floats().root().children()[0].get();
+    Run(0.2);
+    const std::vector<ui::DrawItem> order = game->ui().DrawOrder();
+    const auto at = [&order](const ui::Node* node) {
+        return std::find_if(order.begin(), order.end(),
+                            [node](const ui::DrawItem& item) { return item.node == node; }) -
+               order.begin();
+    };
+    ASSERT_NE(UI().TurnBanner(), nullptr);
+    EXPECT_GT(at(label), at(&Box(0).MoneyTextPlate));
+    EXPECT_LT(at(label), at(UI().TurnBanner()));
 }
 
 TEST_F(ChangeFeedbackTest, TheOpponentsSkippedTurnShowsItsChangesQuicker) {
