@@ -216,7 +216,8 @@ double ScreenTour::SettleSeconds() const {
 
 bool ScreenTour::InMotion() const {
     auto* session = dynamic_cast<StageSessionScene*>(game_.scenes().ActiveScene());
-    return session != nullptr && session->stage().floats().InFlight() > 0;
+    return session != nullptr && (session->stage().floats().InFlight() > 0 ||
+                                  session->stage().stageUI().TurnBannerMoving());
 }
 
 void ScreenTour::Taken() {

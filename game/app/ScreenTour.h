@@ -62,8 +62,8 @@ class ScreenTour {
     bool Waiting() const { return !state_.empty() && !taken_.contains(state_); }
     // How long the state on screen stands before its picture is taken.
     double SettleSeconds() const;
-    // Amounts or coins are still flying over the stage screen: the picture waits for them
-    // to land.
+    // Amounts or coins are still flying over the stage screen, or the turn banner slides or
+    // fades: the picture waits for them to land, and for the banner to stand still or go.
     bool InMotion() const;
     // The stage panel templates no state has shown yet.
     std::vector<std::string> UnseenPanels() const;

@@ -145,6 +145,12 @@ void StageUIManager::ShowTurnBanner(int who) {
     ShowBannerLook(who == 0 ? -1.0f : 1.0f);
 }
 
+bool StageUIManager::TurnBannerMoving() const {
+    const ui::Node* banner = banner_.get();
+    const auto* group = banner ? banner->Get<ui::CanvasGroup>() : nullptr;
+    return group != nullptr && group->alpha < 1;
+}
+
 void StageUIManager::ShowBannerLook(float side) {
     handles_.scheduler().Cancel(bannerLook_);
     ui::Node& banner = *banner_.get();

@@ -229,6 +229,8 @@ class StageUIManager : public ui::View {
     void ShowTurnBanner(int who);
     // The banner on screen; none while none shows.
     ui::Node* TurnBanner() const { return banner_.get(); }
+    // The banner slides or fades (it is neither still nor gone).
+    bool TurnBannerMoving() const;
     // The panels still alive (closing ones included).
     std::size_t LivePanels() const;
 

@@ -100,8 +100,9 @@ TEST_F(ChangeFeedbackTest, AnAmountLandsOnItsPlateAndOnlyAPaymentSendsCoins) {
 TEST_F(ChangeFeedbackTest, AmountsFlyOverTheStatusBoxesAndUnderWhatTheStageOpensOverThem) {
     UI().OnPlayersTurn(0);  // the banner stands where the stage panels open
     scene->player(0).Cost_or_Earn(500, 0);
-    const ui::Node* label = scene->floats().root().children()[0].get();
+    const ui::NodeRef label = scene->floats().root().children()[0]->Ref();
     Run(0.2);
+    ASSERT_FALSE(label.expired());
     const std::vector<ui::DrawItem> order = game->ui().DrawOrder();
     const auto at = [&order](const ui::Node* node) {
         return std::find_if(order.begin(), order.end(),
@@ -109,8 +110,8 @@ TEST_F(ChangeFeedbackTest, AmountsFlyOverTheStatusBoxesAndUnderWhatTheStageOpens
                order.begin();
     };
     ASSERT_NE(UI().TurnBanner(), nullptr);
-    EXPECT_GT(at(label), at(&Box(0).MoneyTextPlate));
-    EXPECT_LT(at(label), at(UI().TurnBanner()));
+    EXPECT_GT(at(label.get()), at(&Box(0).MoneyTextPlate));
+    EXPECT_LT(at(label.get()), at(UI().TurnBanner()));
 }
 
 TEST_F(ChangeFeedbackTest, TheOpponentsSkippedTurnShowsItsChangesQuicker) {
