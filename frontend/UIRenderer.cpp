@@ -17,6 +17,26 @@ ui::Color WithAlpha(ui::Color c, float alpha) {
     return c;
 }
 
+bool DrawsNothing(const ui::Node& node) {
+    const auto* image = node.Get<ui::Image>();
+    const auto* text = node.Get<ui::Text>();
+    return !(image && image->enabled) && !(text && text->enabled);
+}
+
+bool SameRect(const SDL_FRect& a, const SDL_FRect& b) {
+    return std::fabs(a.x - b.x) < 0.5f && std::fabs(a.y - b.y) < 0.5f &&
+           std::fabs(a.w - b.w) < 0.5f && std::fabs(a.h - b.h) < 0.5f;
+}
+
+// One colour blended as top over bottom look, blended once.
+ui::Color Over(ui::Color top, ui::Color bottom) {
+    const float a = 1 - (1 - top.a) * (1 - bottom.a);
+    if (a <= 0) return {0, 0, 0, 0};
+    const float keep = bottom.a * (1 - top.a);
+    return {(top.r * top.a + bottom.r * keep) / a, (top.g * top.a + bottom.g * keep) / a,
+            (top.b * top.a + bottom.b * keep) / a, a};
+}
+
 // A stand-in's colour: the same soft hue for the same picture name.
 ui::Color StandInHue(std::string_view name) {
     const std::size_t h = std::hash<std::string_view>{}(name);
@@ -96,12 +116,40 @@ void UIRenderer::AddParts(ui::UIModel& model, const Letterbox& letterbox,
                           std::vector<FramePart>& parts) {
     const ui::Affine2D canvas = letterbox.CanvasToPixels();
     pressed_ = model.Pressed();
+    // The veil of the part drawn last, when it is one.
+    std::optional<Veil> last;
     for (const ui::DrawItem& item : model.DrawOrder()) {
-        if (item.alpha <= 0) continue;
+        if (item.alpha <= 0 || DrawsNothing(*item.node)) continue;
+        const std::optional<Veil> veil = VeilOf(item, canvas);
+        if (veil && last && SameRect(veil->rect, last->rect)) {
+            // Veils fading over one another (a story's cover under the loading screen's) are
+            // one blend: the software renderer blends a whole screen slowly.
+            last->color = Over(veil->color, last->color);
+            parts.back().draw = [this, v = *last] { painter_.Fill(v.Corners(), v.color); };
+            continue;
+        }
+        last = veil;
         parts.push_back({[this, item, canvas] { DrawItem(item, canvas); },
                          {},
                          reinterpret_cast<std::uintptr_t>(item.node)});
     }
+}
+
+std::optional<UIRenderer::Veil> UIRenderer::VeilOf(const ui::DrawItem& item,
+                                                   const ui::Affine2D& canvas) const {
+    const ui::Node& node = *item.node;
+    const auto* image = node.Get<ui::Image>();
+    const auto* text = node.Get<ui::Text>();
+    if (item.mask != nullptr || !image || !image->enabled || !image->sprite.empty() ||
+        image->fillAmount < 1 || (text && text->enabled) || node.Get<ui::Button>())
+        return std::nullopt;
+    const ui::Affine2D m = ToPixels(node, canvas);
+    if (m.b != 0 || m.c != 0) return std::nullopt;
+    const Vector2 half{node.size().x / 2, node.size().y / 2};
+    const Vector2 p = m.Apply({-half.x, -half.y}), q = m.Apply(half);
+    return Veil{
+        {std::min(p.x, q.x), std::min(p.y, q.y), std::fabs(q.x - p.x), std::fabs(q.y - p.y)},
+        WithAlpha(image->color, item.alpha)};
 }
 
 ui::Affine2D UIRenderer::ToPixels(const ui::Node& node, const ui::Affine2D& canvas) const {

@@ -70,6 +70,17 @@ class UIRenderer {
                                    ui::TextFace face, float pixelScale);
 
   private:
+    // A plain upright rect of one colour (a cover or shade over the screen), in pixels.
+    struct Veil {
+        SDL_FRect rect{};
+        ui::Color color;
+        Quad Corners() const {
+            return {Vector2{rect.x, rect.y}, Vector2{rect.x + rect.w, rect.y},
+                    Vector2{rect.x + rect.w, rect.y + rect.h}, Vector2{rect.x, rect.y + rect.h}};
+        }
+    };
+    std::optional<Veil> VeilOf(const ui::DrawItem& item, const ui::Affine2D& canvas) const;
+
     void DrawPlaced(std::string_view text, const PlacedText& placed, ui::Color color,
                     const ui::Affine2D& toPixels);
     void DrawItem(const ui::DrawItem& item, const ui::Affine2D& canvas);

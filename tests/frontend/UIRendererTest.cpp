@@ -90,6 +90,25 @@ TEST_F(UIRendererTest, LaterCanvasesOfHigherOrderCoverEarlierOnesAndGroupsFade) 
     EXPECT_NEAR(SoftwareTarget::Blue(target.At({300, 0})), 128, 2);
 }
 
+TEST_F(UIRendererTest, VeilsOverOneAnotherAreOneBlendThatLooksAsIfDrawnOneByOne) {
+    ui::Node& root = model.CreateCanvas("Root");
+    Box(root, "Red", {0, 0}, {400, 400}, {1, 0, 0, 1});
+    Box(root, "Dark", {0, 0}, {1920, 1080}, {0, 0, 0, 0.5f});
+    root.CreateChild("Empty");  // draws nothing, between the two veils
+    Box(root, "Light", {0, 0}, {1920, 1080}, {1, 1, 1, 0.3f});
+    Draw();
+    const Uint32 oneByOne = target.At({0, 0});
+    std::vector<vb::FramePart> parts;
+    target.ui->AddParts(model, target.letterbox, parts);
+    EXPECT_EQ(parts.size(), 2u) << "the red square and one veil";
+    target.Clear();
+    for (const vb::FramePart& part : parts)
+        part.draw();
+    const Uint32 once = target.At({0, 0});
+    EXPECT_NEAR(SoftwareTarget::Red(once), SoftwareTarget::Red(oneByOne), 2);
+    EXPECT_NEAR(SoftwareTarget::Green(once), SoftwareTarget::Green(oneByOne), 2);
+}
+
 TEST_F(UIRendererTest, FillAmountDrawsFromTheLeft) {
     ui::Node& root = model.CreateCanvas("Root");
     Box(root, "Bar", {0, 0}, {400, 50}, {1, 1, 0, 1}).Get<ui::Image>()->fillAmount = 0.25f;
