@@ -18,6 +18,7 @@
 #include "game/stage/DiceRoller.h"
 #include "game/stage/PlayerModelCtrl.h"
 #include "game/stage/PlayerSessionDataManager.h"
+#include "game/tutorial/TutorialManager.h"
 #include "platform/ui/UIModel.h"
 
 namespace vb {
@@ -88,7 +89,10 @@ BoardRenderer::BoardRenderer(Painter& painter, UIRenderer& texts, SpriteCache& s
 BoardRenderer::~BoardRenderer() = default;
 
 void BoardRenderer::Show(StageScene* scene) {
-    if (scene_ != nullptr) scene_->changeFeedback().boardToCanvas = ChangeFeedback::RoomMiddle;
+    if (scene_ != nullptr) {
+        scene_->changeFeedback().boardToCanvas = ChangeFeedback::RoomMiddle;
+        scene_->tutorial().screen.userSquare = nullptr;
+    }
     scene_ = scene;
     pieces_ = {};
     markedTurn_ = -1;
@@ -98,6 +102,15 @@ void BoardRenderer::Show(StageScene* scene) {
     // The amounts that fly from the board start where it is drawn.
     scene_->changeFeedback().boardToCanvas = [this](Vector3 p) {
         return view_.ToCanvas({p.x, p.y, p.z});
+    };
+    // A lesson about the user's square frames it where it is drawn.
+    scene_->tutorial().screen.userSquare = [this]() -> std::optional<TeachRect> {
+        const Tile* tile = scene_->player(0).GetCurrentTile();
+        if (tile == nullptr) return std::nullopt;
+        const float side = SquareSide() * (IsLarge(tile->GetTileType()) ? kLargeSide : 1) +
+                           TutorialManager::kGlowMargin;
+        const Vector2 c = view_.ToCanvas(tile->LocalPosition());
+        return TeachRect{c.x, c.y, side, side * view_.Tilt()};
     };
     // The scroll view's bounds are the scene's to set, and this scene's are its board.
     StageCameraRig& rig = scene_->cameras();

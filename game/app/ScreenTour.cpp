@@ -259,12 +259,27 @@ std::string ScreenTour::StoryState(DialogueScene& story) const {
     return fmt::format("Story{:02}-{}", stories_, narration ? "Narration" : "Speaker");
 }
 
+// A lesson is taken at its first line, and again at each later line that moves its box or
+// changes its highlights, named after that line ("Stage-Lesson-CORE_ROUTE_RECORD-2").
+std::string ScreenTour::LessonState(TutorialManager& tutorial, const std::string& name) {
+    const TutorialDialogueManager& d = tutorial.dialogue();
+    const LessonLook look{tutorial.TeachImage.childCount(), d.Dialogue.position(),
+                          d.Dialogue.activeInHierarchy()};
+    auto& looks = lessonLooks_[name];
+    auto it = std::find_if(looks.begin(), looks.end(),
+                           [&look](const auto& seen) { return seen.first == look; });
+    if (it != looks.end()) return it->second;
+    looks.emplace_back(look, looks.empty() ? name : fmt::format("{}-{}", name, d.sentenceID - 1));
+    return looks.back().second;
+}
+
 std::string ScreenTour::StageState(StageScene& stage) {
     TutorialManager& tutorial = stage.tutorial();
     if (auto lesson = tutorial.Showing()) {
         if (tutorial.dialogue().timer) return {};
-        return fmt::format("Stage-Lesson-{}",
-                           kTutorialTypeNames[static_cast<std::size_t>(*lesson)]);
+        return LessonState(
+            tutorial,
+            fmt::format("Stage-Lesson-{}", kTutorialTypeNames[static_cast<std::size_t>(*lesson)]));
     }
     const bool opponent = stage.stageSession().WhoseTurn() != 0;
     if (stage.stageUI().PlayerInfo() != nullptr) return "Stage-PlayerInfo";

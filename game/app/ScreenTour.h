@@ -1,8 +1,13 @@
 #pragma once
 
+#include <map>
 #include <set>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
+
+#include "platform/math/Vector2.h"
 
 #include "platform/events/Subscription.h"
 
@@ -14,6 +19,7 @@ class StageScene;
 class StageSelectScene;
 class StartingSkillsScene;
 class Tile;
+class TutorialManager;
 class DialogueScene;
 class DialogueManager;
 
@@ -74,6 +80,7 @@ class ScreenTour {
   private:
     std::string NameState();
     std::string StageState(StageScene& stage);
+    std::string LessonState(TutorialManager& tutorial, const std::string& name);
     std::string StoryState(DialogueScene& story) const;
     void Act();
     void OnStory(DialogueManager& d);
@@ -117,6 +124,10 @@ class ScreenTour {
     // The tour has the board scrolled to open the squares' cards.
     bool scrolling_ = false;
     bool done_ = false;
+    // What a lesson showed at each line taken so far: its highlights, where its box stood and
+    // whether the box showed, with the state named after it.
+    using LessonLook = std::tuple<std::size_t, Vector2, bool>;
+    std::map<std::string, std::vector<std::pair<LessonLook, std::string>>> lessonLooks_;
 };
 
 }  // namespace vb

@@ -31,7 +31,7 @@ void MainStoryBtnCtrl::Unlock(int story, bool unlock) {
     if (unlock && record != nullptr) {
         Title.text = record->Title();
     } else if (_special_button) {
-        BtnImage.color = {0, 0, 0, 1};
+        BtnImage.color = kSilhouette;
     } else {
         BtnImage.sprite = kLockedSprite;
     }

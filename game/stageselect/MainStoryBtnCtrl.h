@@ -14,6 +14,9 @@ class MainStoryBtnCtrl : public ui::View {
   public:
     static constexpr const char* kTemplate = "StageSelect/MainStoryBtn";
     static constexpr const char* kLockedSprite = "Sprites/UI/ChapterLocked";
+    // The last chapter, still locked, shows as a dusky silhouette of its card: there is
+    // something to come, not a hole in the map.
+    static constexpr ui::Color kSilhouette{0.32f, 0.3f, 0.38f, 0.85f};
 
     MainStoryBtnCtrl(StageSelectUIManager& manager, ui::Node& parent, bool special);
 

@@ -27,6 +27,7 @@ StageBtnCtrl::StageBtnCtrl(StageSelectUIManager& manager, ui::Node& parent)
       StartBtnImages{&Bind<ui::Image>("Panel/StartBtn")},
       LabelText(Bind<ui::Text>("Label")),
       StartBtnText(Bind<ui::Text>("Panel/StartBtn/Label")),
+      PanelNameText(Bind<ui::Text>("Panel/NamePlate/Name")),
       DestinyRecordPanel(BindNode("Panel")),
       DestinyRecordRoots{&BindNode("Panel/Scroll/List0"), &BindNode("Panel/Scroll/List1")},
       StartBtn(BindNode("Panel/StartBtn")),
@@ -80,6 +81,7 @@ void StageBtnCtrl::Unlock(int stage, bool unlock) {
         LabelText.text.clear();
     }
     LabelText.node().SetActive(!LabelText.text.empty());
+    PanelNameText.text = LabelText.text;
 }
 
 void StageBtnCtrl::Show(bool open) {
@@ -179,6 +181,8 @@ void StageBtnCtrl::ClickDestinyTab(int idx) {
     DestinyTags[shown]->interactable = false;
     DestinyRecordRoots[hidden]->SetActive(false);
     DestinyTags[hidden]->interactable = true;
+    if (auto* open = DestinyTags[shown]->node().Get<ui::Image>()) open->sprite = kOpenTabSprite;
+    if (auto* other = DestinyTags[hidden]->node().Get<ui::Image>()) other->sprite = kOtherTabSprite;
 }
 
 }  // namespace vb

@@ -24,6 +24,9 @@ class StageBtnCtrl : public ui::View {
     static constexpr float kRecordHeight = 235;
     static constexpr float kButtonSize = 360;
     static constexpr const char* kContinueText = "繼續";
+    // The open tab stands out bright; the other one is a plain pale tab.
+    static constexpr const char* kOpenTabSprite = "Sprites/UI/ButtonConfirm";
+    static constexpr const char* kOtherTabSprite = "Sprites/UI/Dialogue/Skip_Off";
 
     StageBtnCtrl(StageSelectUIManager& manager, ui::Node& parent);
     ~StageBtnCtrl() override;
@@ -40,6 +43,8 @@ class StageBtnCtrl : public ui::View {
     std::vector<ui::Image*> StartBtnImages;
     ui::Text& LabelText;
     ui::Text& StartBtnText;
+    // The stage's name on the panel's top, as the name plate under it is covered.
+    ui::Text& PanelNameText;
     ui::Node& DestinyRecordPanel;
     std::array<ui::Node*, 2> DestinyRecordRoots;
     float records_spacing = 30;

@@ -29,6 +29,7 @@ void TutorialActivity_Base::Detach() {
     dialogueEnded_.Reset();
     lineShown_.Reset();
     ends_.clear();
+    OnDetached();
 }
 
 void TutorialActivity_Base::Done() {

@@ -57,6 +57,8 @@ class TutorialActivity_Base {
     TutorialType tutorialType() const { return _tutorialType; }
 
   protected:
+    // The lesson is over or given up: whatever it changed on the screen goes back.
+    virtual void OnDetached() {}
     TutorialDialogueManager* dialogue() const { return dialogue_; }
     // The box moves while the lesson is shown.
     void MoveBox(Vector2 position);

@@ -28,10 +28,12 @@ void TutorialActivity_Core_RouteRecord::SetTargetImage(TutorialAgent& agent) {
 
 void TutorialActivity_Core_RouteRecord::OnLineIdxShown(int lineID) {
     switch (lineID) {
+        // The box stays at the top, beside the status box it points into and clear of the
+        // panel's BONUS button that the later lines are about.
         case 2:
-            img_record = _TA.CreateTeachImageChild(TeachRect{-220, -270, 40, 150});
+            if (screen_.routeRecordPlate != nullptr)
+                img_record = _TA.CreateTeachImageChild(*screen_.routeRecordPlate);
             _TA.DoPingPong(screen_.routeRecordPlate);
-            MoveBox({209, -260});
             break;
         case 5:
             _TA.DestroyTeachImageChild(img_record);
@@ -42,7 +44,6 @@ void TutorialActivity_Core_RouteRecord::OnLineIdxShown(int lineID) {
                 img_blackmarketPT = _TA.CreateTeachImageChild(*screen_.blackMarketPoints);
             _TA.StopPingPong();
             _TA.DoPingPong(screen_.blackMarketPoints);
-            MoveBox({140, -260});
             break;
         case 7:
             _TA.DestroyTeachImageChild(img_blackmarketPT);

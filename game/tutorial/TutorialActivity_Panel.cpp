@@ -19,6 +19,12 @@ BaseStagePanel* TutorialActivity_Panel::Panel() const {
     return screen_.stageUI ? screen_.stageUI->currentPanel : nullptr;
 }
 
+TeachRect TutorialActivity_Panel::SquareRect() const {
+    if (screen_.userSquare)
+        if (auto drawn = screen_.userSquare()) return *drawn;
+    return HighlightTileImageRect;
+}
+
 ui::Node* TutorialActivity_Panel::ConfirmNode() const {
     BaseStagePanel* panel = Panel();
     return panel && panel->ConfirmBtn ? &panel->ConfirmBtn->node() : nullptr;
@@ -43,7 +49,7 @@ void TutorialActivity_Panel::Teach() {
 
 void TutorialActivity_Panel::SetTargetImage(TutorialAgent& agent) {
     TutorialActivity_Base::SetTargetImage(agent);
-    if (look_.tileRect) agent.CreateTeachImageChild(HighlightTileImageRect);
+    if (look_.tileRect) agent.CreateTeachImageChild(SquareRect());
     for (const TeachRect& rect : look_.rects)
         agent.CreateTeachImageChild(rect);
 }

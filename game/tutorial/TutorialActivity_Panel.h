@@ -38,6 +38,9 @@ class TutorialActivity_Panel : public TutorialActivity_Base {
     P* PanelAs() const {
         return dynamic_cast<P*>(Panel());
     }
+    // The glow on the square the lesson is about: drawn where the board shows it, or at
+    // the square's default place.
+    TeachRect SquareRect() const;
     ui::Node* ConfirmNode() const;
     ui::Node* AdNode() const;
 

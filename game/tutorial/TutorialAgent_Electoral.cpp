@@ -6,7 +6,7 @@ namespace vb {
 
 TutorialAgent_Electoral::TutorialAgent_Electoral(TutorialManager& manager)
     : TutorialAgent(manager),
-      occupyActivity(manager.screen),
+      occupyActivity(manager.screen, *this),
       trespassActivity(manager.screen),
       informUpgradeActivity(manager.screen),
       General_upgradeActivity(manager.screen),

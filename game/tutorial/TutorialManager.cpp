@@ -18,6 +18,7 @@
 #include "game/tutorial/TutorialAgent_StageStart.h"
 #include "game/tutorial/TutorialAgent_Story.h"
 #include "game/tutorial/TutorialDialogueManager.h"
+#include "game/ui/StageUIManager.h"
 #include "platform/log/Log.h"
 #include "platform/tween/Tweener.h"
 #include "platform/ui/Templates.h"
@@ -98,6 +99,8 @@ bool TutorialManager::CheckTutorialRecord(TutorialType type) const {
 }
 
 void TutorialManager::ShowTutorial(TutorialActivity_Base& activity, bool show) {
+    // The lesson box and the turn's banner would speak at once: the lesson has the word.
+    if (show && screen.stageUI != nullptr) screen.stageUI->DropTurnBanner();
     TeachImage.SetActive(show);
     showing_ = show ? std::optional(activity.tutorialType()) : std::nullopt;
     sfx_.PlayEffect("WindowOpen");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -7,6 +8,7 @@
 #include <vector>
 
 #include "game/progress/TutorialType.h"
+#include "game/tutorial/TutorialActivity_Base.h"
 #include "platform/clock/HandleGroup.h"
 #include "platform/events/Event.h"
 #include "platform/events/Subscription.h"
@@ -50,6 +52,9 @@ struct TutorialScreen {
     ui::Node* crystalNum = nullptr;
     ui::Node* monsterIcon = nullptr;
     ui::Node* monsterRecord = nullptr;
+    // Where the square under the user's piece is drawn on the tutorial layer, when a window
+    // draws the board.
+    std::function<std::optional<TeachRect>()> userSquare;
 };
 
 // The tutorial layer of a scene and the record of finished lessons. Its agents sit here
@@ -67,7 +72,7 @@ class TutorialManager : public ui::View {
     // A pulse beats a few times, rests, and beats again until it is stopped.
     static constexpr int kPulseBeats = 3;
     static constexpr double kPulseRestSeconds = 4;
-    static constexpr float kGlowMargin = 24;
+    static constexpr float kGlowMargin = 36;
 
     // stage is none in the starting-skill scene.
     TutorialManager(Game& game, Tweener& tweener, const StageData* stage);

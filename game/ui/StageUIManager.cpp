@@ -539,13 +539,16 @@ ShowAbilityCardPanelCtrl& StageUIManager::Show_ShowAbilityCardPanel(
     return panel;
 }
 
+void StageUIManager::DropTurnBanner() {
+    if (ui::Node* banner = banner_.get()) banner->Destroy();
+}
+
 BaseStagePanel::Host StageUIManager::PanelHost() {
     return BaseStagePanel::Host{game_.scheduler(), game_.templates(), &root()};
 }
 
 void StageUIManager::Adopt(std::unique_ptr<BaseStagePanel> panel) {
-    // A panel that opens takes over from the turn's banner.
-    if (ui::Node* banner = banner_.get()) banner->Destroy();
+    DropTurnBanner();
     ui::Node& root = panel->root();
     root.SetPosition(StageLayout::PanelPosition(root.size()));
     panel->OnDestroyed.Add([this] {

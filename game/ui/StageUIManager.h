@@ -231,6 +231,8 @@ class StageUIManager : public ui::View {
     ui::Node* TurnBanner() const { return banner_.get(); }
     // The banner slides or fades (it is neither still nor gone).
     bool TurnBannerMoving() const;
+    // A panel or a lesson that comes up takes over from the banner at once.
+    void DropTurnBanner();
     // The panels still alive (closing ones included).
     std::size_t LivePanels() const;
 

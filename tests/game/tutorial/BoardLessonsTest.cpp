@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/events/electoral/OccupyTileEvent.h"
+#include "game/tutorial/TutorialActivity_Ele_Occupy.h"
 #include "game/tutorial/TutorialAgent_Core.h"
 #include "game/tutorial/TutorialAgent_Electoral.h"
 #include "game/ui/panels/CoreTilePanelCtrl.h"
@@ -34,14 +35,21 @@ TEST_F(ElectoralLessonsTest, AFreeSquareTeachesOccupyOverItsPanelUntilTheConfirm
     OccupyPanelCtrl* panel = StopOnTheSquare();
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(Agent().previousTutorial, &Agent().occupyActivity);
-    // The panel's background and the square's box.
+    // The lines about the square show it with the panel out of the way.
+    ASSERT_EQ(TM().HighlightCount(), 1u);
+    EXPECT_EQ(TM().TeachImage.child(1)->position(), (Vector2{0, -18}));
+    EXPECT_EQ(TM().TeachImage.child(1)->size(), (Vector2{300, 220}));
+    for (int line = 0; line < TutorialActivity_Ele_Occupy::kPanelLine; ++line) {
+        EXPECT_FALSE(panel->root().activeSelf()) << line;
+        TypeOut();
+        Box().Next();
+    }
+    // The panel is back for the lines about the occupy, with a glow round it.
+    EXPECT_TRUE(panel->root().activeSelf());
     ASSERT_EQ(TM().HighlightCount(), 2u);
-    // A glow round the panel, which is raised above the shade.
     const Vector2 bg = panel->BG->node().size();
-    EXPECT_EQ(TM().TeachImage.child(1)->size(),
+    EXPECT_EQ(TM().TeachImage.child(2)->size(),
               (Vector2{bg.x + TutorialManager::kGlowMargin, bg.y + TutorialManager::kGlowMargin}));
-    EXPECT_EQ(TM().TeachImage.child(2)->position(), (Vector2{0, -18}));
-    EXPECT_EQ(TM().TeachImage.child(2)->size(), (Vector2{300, 220}));
     ReadToEnd();
     // No marker: the last line stays until the panel ends the lesson.
     EXPECT_EQ(Typed(Spoken(Agent().occupyActivity)), Spoken(Agent().occupyActivity));
@@ -63,10 +71,21 @@ TEST_F(ElectoralLessonsTest, AFreeSquareTeachesOccupyOverItsPanelUntilTheConfirm
     EXPECT_EQ(TM().HighlightCount(), 0u);
 }
 
+TEST_F(ElectoralLessonsTest, AnOccupyLessonEndedBeforeItsPanelCameBackLeavesThePanelShown) {
+    StartAt("Core_SIYI_VILLAGE", "HQ");
+    OccupyPanelCtrl* panel = StopOnTheSquare();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_FALSE(panel->root().activeSelf());
+    Agent().DoneTutorial();
+    EXPECT_TRUE(panel->root().activeSelf());
+    EXPECT_TRUE(Press(panel->root(), "ConfirmBtn"));
+}
+
 TEST_F(ElectoralLessonsTest, TheOpponentsTurnTeachesNothingAndALaterOfferNoMore) {
     StartAt("Core_SIYI_VILLAGE", "HQ");
     OccupyPanelCtrl* panel = StopOnTheSquare();
     ASSERT_NE(panel, nullptr);
+    ReadToEnd();
     ASSERT_TRUE(Press(panel->root(), "CancelBtn"));
     EXPECT_TRUE(Recorded(TutorialType::ELE_OCCUPY));
     // The opponent stops on free squares in its turn; the user on another one later.
@@ -117,6 +136,18 @@ TEST_F(ElectoralLessonsTest, AnOwnSquareTeachesTheUpgradeThenTheGeneralUpgradeLe
               (std::vector<std::string>{"DONE ELE_INFORMUPGRADE", "DONE GEN_UPGRADE"}));
 }
 
+// Whether the two elements' boxes overlap on the canvas.
+bool Overlap(const ui::Node& a, const ui::Node& b) {
+    auto box = [](const ui::Node& n) {
+        const Vector2 half{n.size().x / 2, n.size().y / 2};
+        const ui::Affine2D world = n.WorldTransform();
+        return std::pair{world.Apply({-half.x, -half.y}), world.Apply(half)};
+    };
+    const auto [a0, a1] = box(a);
+    const auto [b0, b1] = box(b);
+    return a0.x < b1.x && b0.x < a1.x && a0.y < b1.y && b0.y < a1.y;
+}
+
 struct CoreLessonsTest : WithTutorial<CoreScenario> {
     CoreLessonsTest() { game->userData().RecordTutorial(TutorialType::ROLL_DICE); }
     TutorialAgent_Core& Agent() { return TM().core(); }
@@ -140,11 +171,17 @@ TEST_F(CoreLessonsTest, AFirstVisitTeachesTheRouteRecordAndThenTheUpgradeLesson)
         TypeOut();
         Box().Next();
     }
-    // Line 2 points at the status box's route record.
+    // Line 2 points at the status box's route record, raised above the shade.
     EXPECT_EQ(TM().HighlightCount(), 3u);
-    EXPECT_EQ(Box().Dialogue.position(), (Vector2{209, -260}));
+    EXPECT_NE(TM().screen.routeRecordPlate->Get<ui::Canvas>(), nullptr);
+    // No line's box covers the BONUS button the lines talk about.
+    const ui::Node& bonus = record->AdBtn->node();
+    for (int line = 2; line < 8; ++line) {
+        EXPECT_FALSE(Overlap(Box().Dialogue, bonus)) << line;
+        TypeOut();
+        Box().Next();
+    }
     ReadToEnd();
-    EXPECT_EQ(Box().Dialogue.position(), (Vector2{140, -260}));
     EXPECT_EQ(TM().HighlightCount(), 2u);
     EXPECT_FALSE(Recorded(TutorialType::CORE_ROUTE_RECORD));
     EXPECT_TRUE(Box().Dialogue.activeSelf());  // "STOP" keeps the last line

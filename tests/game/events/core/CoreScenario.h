@@ -45,6 +45,8 @@ struct CoreScenario : PanelScenario {
         // The stage screen's scene is built anew from this content.
         Launch();
         scene->userAutopilot().SetEnabled(false);
+        // Its lesson holds the occupy panel back for its first lines: read already.
+        game->userData().RecordTutorial(TutorialType::ELE_OCCUPY);
     }
 
     // The move ended on a free vote bank: the user declines its occupy offer.
