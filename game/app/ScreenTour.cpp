@@ -102,6 +102,19 @@ void ScreenTour::OnLoaded() {
         [this](int who) { openFrames_ = who == 0 && !UnseenPanels().empty() ? kOpenFrames : 0; });
 }
 
+// The tour watches no ads, so the user earns no black-market points: until the ability
+// upgrade's lesson has been read, the user is given the price of an upgrade, so that the
+// headquarters offers one, as it does a player who watched ads, and its lesson shows.
+void ScreenTour::GiveUpgradePoints(StageScene& stage) {
+    if (lastStage_.empty() ||
+        game_.userData().CheckTutorialRecord(TutorialType::HQ_UPGRADE_ABILITY))
+        return;
+    const StageData* data = game_.gameData().GetStageData(lastStage_.back() - '0');
+    PlayerSessionDataManager& user = stage.player(0);
+    if (data != nullptr && user.BlackMarketPoint() < data->Ability_upgrade_blackMarketPoints())
+        user.BlackMarketPoint(data->Ability_upgrade_blackMarketPoints());
+}
+
 // On a replay, each turn of the user opens one panel the run has not shown, with the user's
 // own figures, before the roll: squares the autopilot's way seldom ends on. Its buttons reach
 // no square's event, and the tour closes it once it is taken.
@@ -425,6 +438,7 @@ void ScreenTour::OnStartingSkills(StartingSkillsScene& skills) {
 void ScreenTour::OnStage(StageScene& stage) {
     // A lesson is read to its end before anything else is pressed.
     if (stage.tutorial().Showing()) return;
+    GiveUpgradePoints(stage);
     if (openFrames_ > 0) {
         // A turn that never gets its roll (a detention) gives up after a while.
         --openFrames_;

@@ -89,6 +89,7 @@ class ScreenTour {
     void OnStage(StageScene& stage);
     void OnLoaded();
     void OpenUnseenPanel(StageScene& stage);
+    void GiveUpgradePoints(StageScene& stage);
     // Opens the turn log once, then scrolls the board and opens the card of a square of each
     // kind not shown yet, and goes back to the board; false when it has nothing to do.
     bool ShowSquareCards(StageScene& stage);
