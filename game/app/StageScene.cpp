@@ -149,6 +149,7 @@ void StageScene::MakeStageUI(Game& game) {
     abilityPanel_ = std::make_unique<AbilityPanelCtrl>(game.templates(), *stageUI_, *userUI_,
                                                        *PM_[0], *turnCtrl_[0], &game.ui());
     abilityCtrl_[0]->useAbilityEvent = &abilityPanel_->OnUseAbilityEvent;
+    tutorial_->screen.abilityButtons = abilityPanel_->root().Find("AbilityBtns");
     playerRollDice_[0]->SetRollButton(&userUI_->OnRollDiceBtnClicked);
     turnCtrl_[1]->ConnectSkipSwitch(stageUI_->_OnSkipOpponent);
     for (std::size_t i = 0; i < 2; ++i) {
@@ -186,6 +187,10 @@ void StageScene::MakeHUD(Game& game) {
         *floats_, game.scheduler(), game.sfx(), *stageUI_,
         std::array<PlayerStatusCtrl*, 2>{status_[0].get(), status_[1].get()},
         std::array<const BoardObject*, 2>{pieces_[0].get(), pieces_[1].get()});
+    stageUI_->squareOnCanvas = [this](const Tile& tile) {
+        const TilePosition& p = tile.LocalPosition();
+        return changeFeedback_->boardToCanvas({p.x, p.y, p.z});
+    };
     ui::Node* steps = hud_->Find("StepsPlate");
     stepsPlate_ = std::make_unique<StepsPlateCtrl>(steps ? *steps : hud_->CreateChild("StepsPlate"),
                                                    tweener_);

@@ -4,13 +4,18 @@
 
 namespace vb {
 
-// The abilities: a box over the ability buttons, lines only.
+struct TutorialScreen;
+
+// The abilities: the column of ability buttons raised with a glow, lines only.
 class TutorialActivity_InformAbility : public TutorialActivity_Base {
   public:
-    TutorialActivity_InformAbility();
+    explicit TutorialActivity_InformAbility(const TutorialScreen& screen);
 
     void SetTargetImage(TutorialAgent& agent) override;
     ui::Node* GetTargetImage() override { return nullptr; }
+
+  private:
+    const TutorialScreen& screen_;
 };
 
 }  // namespace vb

@@ -19,6 +19,12 @@ class TutorialActivity_StoryHint : public TutorialActivity_Base {
     // Set by the agent before teaching.
     ui::Node* symbol = nullptr;
     ui::Node* hintBanner = nullptr;
+
+  protected:
+    void OnDetached() override;
+
+  private:
+    void HideSymbol();
 };
 
 }  // namespace vb

@@ -14,8 +14,13 @@ TutorialActivity_UseAbility::TutorialActivity_UseAbility(const TutorialScreen& s
                              Look{.endOnConfirm = true, .endOnCancel = true}),
       _TA(agent) {}
 
+// The glow frames the card's cool-down figure wherever the card has it.
 void TutorialActivity_UseAbility::SetTargetImage(TutorialAgent& agent) {
-    img_CD = agent.CreateTeachImageChild(TeachRect{162, -202, 91, 70});
+    if (ui::Node* cd = GetPingPongTransform()) {
+        img_CD = agent.CreateTeachImageChild(*cd);
+    } else {
+        img_CD = agent.CreateTeachImageChild(TeachRect{162, -202, 91, 70});
+    }
 }
 
 ui::Node* TutorialActivity_UseAbility::GetPingPongTransform() {

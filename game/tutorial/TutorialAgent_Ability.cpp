@@ -6,7 +6,9 @@
 namespace vb {
 
 TutorialAgent_Ability::TutorialAgent_Ability(TutorialManager& manager)
-    : TutorialAgent(manager), useAbilityActivity(manager.screen, *this) {}
+    : TutorialAgent(manager),
+      informAbilityActivity(manager.screen),
+      useAbilityActivity(manager.screen, *this) {}
 
 void TutorialAgent_Ability::Listen(Event<ui::Node&>& CallTutorialOnAbilityAvailable,
                                    Event<int>& OnAbilityBtnClickedEvent, PlayerTurnCtrl& userTurn,

@@ -52,6 +52,8 @@ struct TutorialScreen {
     ui::Node* crystalNum = nullptr;
     ui::Node* monsterIcon = nullptr;
     ui::Node* monsterRecord = nullptr;
+    // The column of the user's ability buttons.
+    ui::Node* abilityButtons = nullptr;
     // Where the square under the user's piece is drawn on the tutorial layer, when a window
     // draws the board.
     std::function<std::optional<TeachRect>()> userSquare;

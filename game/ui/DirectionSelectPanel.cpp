@@ -4,6 +4,7 @@
 
 #include "game/audio/SFXPlayer.h"
 #include "game/board/Tile.h"
+#include "game/ui/StageLayout.h"
 #include "game/ui/UserUICtrl.h"
 #include "platform/ui/ButtonClickOnce.h"
 
@@ -113,6 +114,26 @@ void DirectionSelectPanel::ColourButtons(int selected) {
 void DirectionSelectPanel::HideDestinationFrames() {
     for (Tile* tile : destination_tiles)
         tile->ShowDestinationFrame(false);
+}
+
+void DirectionSelectPanel::StandAt(Vector2 square) {
+    if (!ConfirmBtn) return;
+    const Vector2 centre = ConfirmBtn->node().position();
+    Vector2 shift{square.x - centre.x, square.y - centre.y};
+    constexpr float kW = ui::UIModel::kWidth / 2, kH = ui::UIModel::kHeight / 2;
+    for (std::size_t i = 0; i < directionBtns.size(); ++i) {
+        if (!possible_directions[i] || directionBtns[i] == nullptr) continue;
+        const ui::Node& arrow = directionBtns[i]->node();
+        const Vector2 at{arrow.position().x + shift.x, arrow.position().y + shift.y};
+        const float hx = arrow.size().x / 2, hy = arrow.size().y / 2;
+        const float left = -kW + StageLayout::kMarginX + hx,
+                    right = kW - StageLayout::kMarginRight - hx;
+        const float bottom = -kH + StageLayout::kMarginBottom + hy,
+                    top = kH - StageLayout::kMarginTop - hy;
+        shift.x += std::max(0.0f, left - at.x) - std::max(0.0f, at.x - right);
+        shift.y += std::max(0.0f, bottom - at.y) - std::max(0.0f, at.y - top);
+    }
+    root().SetPosition(shift);
 }
 
 }  // namespace vb

@@ -36,6 +36,9 @@ class DirectionSelectPanel : public BaseStagePanel {
     // Shows exactly the buttons of the open slots.
     void EnableBtns(const std::array<bool, 4>& Possible_NextTile);
     void SetDestinations(const std::vector<Tile*>& tiles, const std::vector<int>& directions);
+    // The compass stands round the square the piece asks from (canvas points), its open
+    // arrows kept whole in the board's room.
+    void StandAt(Vector2 square);
     void ClickDirectionBtn(int dir);
     void PeekDestination(int dir);
     void ConfirmDirection();

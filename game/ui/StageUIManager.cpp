@@ -126,6 +126,8 @@ void StageUIManager::ShowTurnBanner(int who) {
     if (ui::Node* old = banner_.get()) old->Destroy();
     auto banner = game_.templates().Instantiate(kTurnBannerTemplate, &root());
     if (banner == nullptr) return;
+    // Beneath whatever is open on the screen (the turn log, a card): those are read first.
+    banner->SetSiblingIndex(0);
     banner_ = banner->Ref();
     StageManager* sm = StageManager::self();
     const PlayerSessionDataManager* pm = sm ? sm->GetPlayerData(who) : nullptr;
@@ -268,6 +270,8 @@ void StageUIManager::ShowSaveFailed() {
 
 void StageUIManager::OnDirectionChecked(PlayerMoveCtrl& moveCtrl) {
     DirectionSelectPanel& panel = ShowDirectionSelect(moveCtrl.Possible_next_tile());
+    if (const Tile* at = moveCtrl.PM.GetCurrentTile(); at && squareOnCanvas)
+        panel.StandAt(squareOnCanvas(*at));
     panel.SetDestinations(moveCtrl.Destination_tiles(), moveCtrl.Destination_tiles_directions());
     panel.OnDirectionConfirmedEvent.Add([&moveCtrl](int dir) { moveCtrl.SelectDirection(dir); });
     panel.DisableMapOrScrollEvent.Add([this] { DisableMapBtn(); });

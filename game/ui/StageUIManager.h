@@ -20,6 +20,7 @@
 namespace vb {
 
 class AbilityPanelCtrl;
+class Tile;
 class AllyPanelCtrl;
 class AllyViewCamera;
 class BGMPlayer;
@@ -105,6 +106,9 @@ class StageUIManager : public ui::View {
     Event<bool> _OnSkipOpponent;
     // The stage panel opened last through InstantiateStagePanel; none once it is gone.
     BaseStagePanel* currentPanel = nullptr;
+    // Where a square of the board is drawn on the canvas; the stage scene wires it. The way
+    // choice at a fork stands round the piece that asks.
+    std::function<Vector2(const Tile&)> squareOnCanvas;
     // Wired by the scene: the user's controls (their skip button).
     UserUICtrl* userUI = nullptr;
     // Wired by the scene: the cameras the square-upgrade panel turns (none: they stay).

@@ -86,9 +86,16 @@ void VotingResultPanelCtrl::ShowResult(bool win, bool first_time_stage_clear) {
     endCounting_.Reset();
     WinIcon[win ? 0 : 1]->SetActive(true);
     resultCtrl->ShowResultText(win, first_time_stage_clear);
+    ShowTapHint(true);
+}
+
+// Nothing on the result says what comes next until the confirm grows: a line asks for a tap.
+void VotingResultPanelCtrl::ShowTapHint(bool show) {
+    if (ui::Node* hint = root().Find(kTapHint)) hint->SetActive(show);
 }
 
 void VotingResultPanelCtrl::ShowConfirmBtn() {
+    ShowTapHint(false);
     if (!ConfirmBtn) return;
     ui::NodeRef button = ConfirmBtn->node().Ref();
     auto grow = [button](float s) {

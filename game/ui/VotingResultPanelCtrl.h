@@ -21,6 +21,7 @@ class VotingResultPanelCtrl : public BaseStagePanel {
   public:
     static constexpr const char* kTemplate = "StagePanels/VotingResultPanel";
     static constexpr double kConfirmGrowSeconds = 0.3;
+    static constexpr const char* kTapHint = "TapHint";
 
     // PM: both candidates, whose totals are counted.
     VotingResultPanelCtrl(const Host& host, const StageData& stage,
@@ -46,6 +47,7 @@ class VotingResultPanelCtrl : public BaseStagePanel {
     void EndCounting();
     void ShowResult(bool win, bool first_time_stage_clear);
     void ShowConfirmBtn();
+    void ShowTapHint(bool show);
 
   private:
     bool AnimPlaying() const;

@@ -61,22 +61,39 @@ std::vector<Piece> Pieces(std::string_view paragraph) {
     return pieces;
 }
 
+std::string Join(const std::vector<Piece>& line) {
+    std::string text;
+    for (const Piece& piece : line) {
+        if (!text.empty() && piece.spaced) text += ' ';
+        text += piece.text;
+    }
+    return text;
+}
+
+// Lines filled one after another, but a paragraph's last line never holds a lone character
+// (with its punctuation) under a longer line: the line above hands it one more.
 void SetParagraph(std::string_view paragraph, int width, const LineBreak::Measure& measure,
                   std::string& out) {
-    std::string line;
-    for (const Piece& piece : Pieces(paragraph)) {
-        std::string longer = line;
-        if (!line.empty() && piece.spaced) longer += ' ';
-        longer += piece.text;
-        if (line.empty() || measure(longer) <= width) {
-            line = std::move(longer);
-            continue;
-        }
-        out += line;
-        out += '\n';
-        line = piece.text;
+    std::vector<std::vector<Piece>> lines(1);
+    for (Piece& piece : Pieces(paragraph)) {
+        std::vector<Piece>& line = lines.back();
+        line.push_back(piece);
+        if (line.size() == 1 || measure(Join(line)) <= width) continue;
+        line.pop_back();
+        lines.push_back({std::move(piece)});
     }
-    out += line;
+    if (lines.size() >= 2 && lines.back().size() == 1 && lines[lines.size() - 2].size() > 2) {
+        std::vector<Piece>& above = lines[lines.size() - 2];
+        std::vector<Piece> last{above.back(), lines.back().front()};
+        if (measure(Join(last)) <= width) {
+            above.pop_back();
+            lines.back() = std::move(last);
+        }
+    }
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (i > 0) out += '\n';
+        out += Join(lines[i]);
+    }
 }
 
 }  // namespace

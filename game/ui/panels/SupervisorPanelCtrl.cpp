@@ -145,14 +145,21 @@ void SupervisorPanelCtrl::OnDiceRolled(int num) {
         const ui::Node& second = DiceBtns[1]->node();
         DiceArrow.SetPosition({second.position().x, DiceArrow.position().y});
         DiceBtns[1]->interactable(true);
-        DiceNumImage[0]->sprite = face;
+        ShowFace(0, face);
         OnDiceBtnClickedEvent.Invoke(0, num);
         return;
     }
     Log::Infof("2nd roll {0}", num);
     DiceArrow.SetActive(false);
-    DiceNumImage[1]->sprite = face;
+    ShowFace(1, face);
     handles().After(kFinishedRollingDelay, [this] { FinishedDiceRolling(); });
+}
+
+// A die's face shows over its button once thrown; before, the button's own die shows.
+void SupervisorPanelCtrl::ShowFace(int idx, const std::string& face) {
+    ui::Image& image = *DiceNumImage[static_cast<std::size_t>(idx)];
+    image.sprite = face;
+    image.node().SetActive(!face.empty());
 }
 
 void SupervisorPanelCtrl::FinishedDiceRolling() {

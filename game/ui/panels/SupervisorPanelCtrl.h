@@ -58,6 +58,7 @@ class SupervisorPanelCtrl : public BaseStagePanel {
     void ClickDiceBtn(int idx);
     void OnDiceRolled(int num);
     void FinishedDiceRolling();
+    void ShowFace(int idx, const std::string& face);
 
   private:
     enum Confirm { kNone = -1, kAccept = 0, kConfirm_M = 1 };

@@ -3,6 +3,7 @@
 #include "game/app/NotifySymbolCtrl.h"
 #include "game/tutorial/TutorialAgent_Ability.h"
 #include "game/tutorial/TutorialAgent_Story.h"
+#include "platform/ui/Canvas.h"
 #include "tests/game/tutorial/TutorialFixture.h"
 
 namespace vb::test {
@@ -27,8 +28,12 @@ TEST_F(AbilityLessonsTest, AnAbilityReadyInTheOpponentsTurnIsTaughtAtTheUsersNex
     EXPECT_FALSE(available.HasListeners());
     scene->turnCtrl(0).OnStartTurn.Invoke();
     EXPECT_EQ(Agent().previousTutorial, &Agent().informAbilityActivity);
+    // "右邊這些": the column of ability buttons at the right, raised with its glow.
     ASSERT_EQ(TM().HighlightCount(), 1u);
-    EXPECT_EQ(TM().TeachImage.child(1)->position(), (Vector2{201, -277}));
+    ASSERT_NE(TM().screen.abilityButtons, nullptr);
+    const ui::Node& column = *TM().screen.abilityButtons;
+    EXPECT_NE(column.Get<ui::Canvas>(), nullptr);
+    EXPECT_EQ(TM().TeachImage.child(1)->position(), column.WorldTransform().Apply({}));
     ReadToEnd();
     EXPECT_TRUE(Recorded(TutorialType::INFORM_ABILITY));
     EXPECT_EQ(Agent().previousTutorial, &Agent().informUseAbilityActivity);
@@ -70,13 +75,16 @@ TEST_F(TutorialFixture, TheStoryLessonWaitsForTheSymbolAndThenLetsTheStoryPlay) 
     symbol.Appear();
     Run(NotifySymbolCtrl::kAppearSeconds + 0.1);
     EXPECT_EQ(TM().story().previousTutorial, &TM().story().storyHintActivity);
+    // The symbol, gone with its animation, stands again, raised, for the lines about it.
     ASSERT_EQ(TM().HighlightCount(), 1u);
-    EXPECT_EQ(TM().TeachImage.child(1)->position(), (Vector2{112, 260}));
+    EXPECT_TRUE(symbol.root().activeSelf());
+    EXPECT_EQ(TM().TeachImage.child(1)->position(), symbol.root().WorldTransform().Apply({}));
     for (int line = 0; line < 2; ++line) {
         TypeOut();
         Box().Next();
     }
     // Line 2: the banner in place of the symbol.
+    EXPECT_FALSE(symbol.root().activeSelf());
     EXPECT_EQ(Box().Dialogue.position(), (Vector2{0, 146}));
     ASSERT_EQ(TM().HighlightCount(), 1u);
     EXPECT_EQ(TM().TeachImage.child(1)->position(), (Vector2{0, 300}));

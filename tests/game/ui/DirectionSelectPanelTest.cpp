@@ -4,6 +4,7 @@
 
 #include "game/audio/SFXPlayer.h"
 #include "game/board/DestinyTile.h"
+#include "game/ui/StageLayout.h"
 #include "platform/log/Log.h"
 #include "platform/resources/Resources.h"
 #include "platform/ui/ButtonClickOnce.h"
@@ -46,6 +47,21 @@ struct DirectionSelectPanelTest : ::testing::Test {
     }
     bool Press(int dir) { return panel->directionBtns[static_cast<std::size_t>(dir)]->Submit(); }
 };
+
+// The compass stands round the asking square; near the room's top its open UP arrow stays
+// whole below the status boxes, the compass moving down as far as it must.
+TEST_F(DirectionSelectPanelTest, StandsRoundTheAskingSquareWithItsArrowsInTheRoom) {
+    const float roomTop = ui::UIModel::kHeight / 2 - StageLayout::kMarginTop;
+    for (const Vector2 square : {Vector2{-300, -150}, Vector2{-300, 200}}) {
+        panel->StandAt(square);
+        const Vector2 centre = panel->ConfirmBtn->node().WorldTransform().Apply({});
+        const ui::Node& up = panel->directionBtns[0]->node();
+        const float upTop = up.WorldTransform().Apply({}).y + up.size().y / 2;
+        EXPECT_FLOAT_EQ(centre.x, square.x);
+        EXPECT_LE(upTop, roomTop + 0.01f);
+        if (upTop < roomTop - 0.01f) EXPECT_FLOAT_EQ(centre.y, square.y);
+    }
+}
 
 TEST_F(DirectionSelectPanelTest, ShowsExactlyTheOpenWays) {
     ASSERT_TRUE(panel->bound());

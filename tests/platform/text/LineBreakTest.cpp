@@ -32,6 +32,9 @@ TEST(LineBreakTest, BreaksLikeChineseText) {
         // Latin words break at spaces; a word wider than the line keeps a line of its own.
         {"NEXT：贏得選舉！", 5, "NEXT：\n贏得選舉！"},
         {"a verylongword b", 4, "a\nverylongword\nb"},
+        // A last line is never a lone character under a longer one: it takes one more.
+        {"要需很多資金。", 6, "要需很多\n資金。"},
+        {"搬酒桶記住名字。", 7, "搬酒桶記住\n名字。"},
         // The text's own breaks stay; a text that fits is left as it is.
         {"一二三\n四五", 2, "一二\n三\n四五"},
         {"短句。", 8, "短句。"},

@@ -69,6 +69,8 @@ TEST_F(SupervisorTest, ADoubleFreesWithoutPenaltyAndTheTurnStartsAgain) {
     EXPECT_FALSE(Shown("ConfirmBtn_M"));
     EXPECT_EQ(dice.ConfirmBtn, nullptr);
     EXPECT_FALSE(dice.DiceBtns[1]->button().CanPress());
+    // The buttons show their own dice until a face is thrown.
+    EXPECT_FALSE(dice.DiceNumImage[0]->node().activeSelf());
     scene->diceRandom().Script({4, 4});
     ASSERT_TRUE(dice.DiceBtns[0]->Press());
     EXPECT_FALSE(dice.DiceBtns[0]->button().CanPress());
@@ -76,6 +78,8 @@ TEST_F(SupervisorTest, ADoubleFreesWithoutPenaltyAndTheTurnStartsAgain) {
     EXPECT_TRUE(log.Contains("1st roll 4"));
     EXPECT_FLOAT_EQ(dice.DiceArrow.position().x, dice.DiceBtns[1]->node().position().x);
     EXPECT_EQ(dice.DiceNumImage[0]->sprite, "Sprites/UI/DiceNum4");
+    EXPECT_TRUE(dice.DiceNumImage[0]->node().activeSelf());
+    EXPECT_FALSE(dice.DiceNumImage[1]->node().activeSelf());
     ASSERT_TRUE(dice.DiceBtns[1]->Press());
     Run(0.8);
     EXPECT_TRUE(log.Contains("2nd roll 4"));
