@@ -59,7 +59,9 @@ TEST_F(DirectionSelectPanelTest, StandsRoundTheAskingSquareWithItsArrowsInTheRoo
         const float upTop = up.WorldTransform().Apply({}).y + up.size().y / 2;
         EXPECT_FLOAT_EQ(centre.x, square.x);
         EXPECT_LE(upTop, roomTop + 0.01f);
-        if (upTop < roomTop - 0.01f) EXPECT_FLOAT_EQ(centre.y, square.y);
+        if (upTop < roomTop - 0.01f) {
+            EXPECT_FLOAT_EQ(centre.y, square.y);
+        }
     }
 }
 
