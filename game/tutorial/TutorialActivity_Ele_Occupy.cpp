@@ -1,7 +1,7 @@
 #include "game/tutorial/TutorialActivity_Ele_Occupy.h"
 
-#include "game/events/BaseStagePanel.h"
 #include "game/tutorial/TutorialAgent.h"
+#include "game/ui/panels/BaseStagePanel.h"
 
 namespace vb {
 
