@@ -8,6 +8,8 @@
 #include "game/ui/CountdownCtrl.h"
 #include "game/ui/UserUICtrl.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Node.h"
+#include "platform/ui/Templates.h"
 #include "tests/game/ui/StageUIFixture.h"
 
 namespace vb {
@@ -95,13 +97,17 @@ TEST_F(StageUIManagerTest, ATurnBannerNamesWhoseTurnAndTheDaysLeftForAMoment) {
         UI().OnPlayersTurn(who);
         ui::NodeRef banner = UI().TurnBanner()->Ref();
         const auto alpha = [&banner] { return banner.get()->Get<ui::CanvasGroup>()->alpha; };
+        const float rest = ui::Templates::self()
+                               ->Load(StageUIManager::kTurnBannerTemplate)
+                               .prototype->position()
+                               .x;
         Run(0.1);
-        const float x = banner.get()->position().x;
+        const float x = banner.get()->position().x - rest;
         EXPECT_TRUE(who == 0 ? x < 0 : x > 0) << who;
         EXPECT_GT(alpha(), 0.1f);
         EXPECT_LT(alpha(), 0.9f);
         Run(0.5);
-        EXPECT_FLOAT_EQ(banner.get()->position().x, 0);
+        EXPECT_FLOAT_EQ(banner.get()->position().x, rest);
         EXPECT_FLOAT_EQ(alpha(), 1);
         Run(StageUIManager::kTurnBannerSeconds - 0.75);
         ASSERT_FALSE(banner.expired());
