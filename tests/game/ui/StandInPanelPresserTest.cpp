@@ -11,8 +11,8 @@ namespace {
 
 struct StandInPanelPresserTest : TileEventScenario {
     StandInPanelPresserTest() {
-            // Its lesson holds the occupy panel back for its first lines: read already.
-            game->userData().RecordTutorial(TutorialType::ELE_OCCUPY);
+        // Its lesson holds the occupy panel back for its first lines: read already.
+        game->userData().RecordTutorial(TutorialType::ELE_OCCUPY);
     }
     bool TurnOf(int who, double seconds) {
         return RunUntil([&] { return scene->stageSession().WhoseTurn() == who; }, seconds);

@@ -17,8 +17,8 @@ constexpr const char* kSquare = "E_SIYI_VILLAGE_0";
 
 struct ElectoralScenarioTest : TileEventScenario {
     ElectoralScenarioTest() {
-            // Its lesson holds the occupy panel back for its first lines: read already.
-            game->userData().RecordTutorial(TutorialType::ELE_OCCUPY);
+        // Its lesson holds the occupy panel back for its first lines: read already.
+        game->userData().RecordTutorial(TutorialType::ELE_OCCUPY);
     }
     bool OnEffect(std::string_view name) {
         return scene->stageEffects().FindEffect(name) != nullptr;
